@@ -1,0 +1,25 @@
+# quenvar_add_test(NAME src... LIBS lib...)
+# One GoogleTest executable per test file group, registered with CTest.
+function(quenvar_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# Embed a text file into a C++ source as a string constant.
+function(quenvar_embed_files target)
+  cmake_parse_arguments(E "" "" "FILES" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded.cpp)
+  set(deps)
+  foreach(f ${E_FILES})
+    list(APPEND deps ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  endforeach()
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} "-DFILES=${deps}" -P ${PROJECT_SOURCE_DIR}/cmake/embed.cmake
+    DEPENDS ${deps} ${PROJECT_SOURCE_DIR}/cmake/embed.cmake
+    COMMENT "Embedding window layouts")
+  target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -1,0 +1,78 @@
+// Tests of the four sequence routines, as tables.
+#include <gtest/gtest.h>
+
+#include "toolkit/funcioncomplementaria.h"
+#include "toolkit/funcionquitaespaciosnumeros.h"
+#include "toolkit/funciontiposecuencia.h"
+#include "toolkit/funciontitulosecuencia.h"
+
+namespace quenvar {
+namespace {
+
+struct TextCase {
+  const char* name;
+  std::string input;
+  std::string expected;
+};
+
+TEST(FuncionComplementaria, Table) {
+  const TextCase cases[] = {
+      {"both cases", "ACGTacgt", "TGCATGCA"},
+      {"non-bases", "AN-c", "Tn-G"},
+      {"empty", "", ""},
+      {"reverse complement of AACG", "GCAA", "CGTT"},
+      {"other lower-case letters stay", "xyz", "xyz"},
+      {"working characters", "\xC3\x86\xC3\xA6\xC3\x90\xC3\xB0\xC2\xBE\xC3\x9E\xC3\xBE", "TTGGCAA"},
+      {"other non-ASCII unchanged", "A\xC3\xA9T\xC2\xB7", "T\xC3\xA9" "A\xC2\xB7"},
+      {"digits and blanks unchanged", "A 1\n", "T 1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FuncionComplementaria(c.input), c.expected);
+  }
+}
+
+TEST(FuncionTipoSecuencia, Table) {
+  const struct {
+    std::string input;
+    int expected;
+  } cases[] = {
+      {"", 1},        {"acgtACGT", 1}, {"ACGU", 0},   {"MKV*", 2},    {"ACGTE", 2},
+      {"LysGly", 3},  {"LysGl", 0},    {"lysGly", 0}, {"***", 2},     {"LysXxxGly", 0},
+      {"Ala***", 3},  {"AC GT", 0},    {"ACG\xC3\xA9", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(FuncionTipoSecuencia(c.input), c.expected);
+  }
+}
+
+TEST(FuncionQuitaEspaciosNumeros, Table) {
+  const TextCase cases[] = {
+      {"the worked text", "1 acgt|ACGT\xC2\xB7\r\n\t42", "acgtACGT"},
+      {"punctuation survives", "AC-GT.N", "AC-GT.N"},
+      {"vertical tab and NUL", std::string("A\vC\0G", 5), "ACG"},
+      {"other non-ASCII survives", "A\xC3\xA9", "A\xC3\xA9"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FuncionQuitaEspaciosNumeros(c.input), c.expected);
+  }
+}
+
+TEST(FuncionTituloSecuencia, Table) {
+  const TextCase cases[] = {
+      {"record", "Seq1>ACG<", "Seq1>>"},
+      {"first of several", "A>B>C", "A>>"},
+      {"leading", ">ACG", ">>"},
+      {"none", "Seq1", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FuncionTituloSecuencia(c.input), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace quenvar
