@@ -10,32 +10,48 @@
 namespace quenvar {
 namespace {
 
-// One entry per character of a text: the ASCII character upper-cased, or 0 for
-// anything beyond ASCII (it never pairs, but still takes one column).
-std::vector<char> UpperCharacters(const std::string& text) {
-  std::vector<char> out;
+// Base codes: 1..4 for A, C, G, T in either case, 0 for any other character
+// (a multi-byte character counts once). A pair is a table lookup on two codes,
+// without a branch, since random primers pair at unpredictable places.
+constexpr unsigned char kNoBase = 0;
+constexpr char kBaseOfCode[5] = {0, 'A', 'C', 'G', 'T'};
+
+unsigned char CodeOf(unsigned char c) {
+  switch (c) {
+    case 'A': case 'a': return 1;
+    case 'C': case 'c': return 2;
+    case 'G': case 'g': return 3;
+    case 'T': case 't': return 4;
+    default: return kNoBase;
+  }
+}
+
+std::vector<unsigned char> BaseCodes(const std::string& text) {
+  std::vector<unsigned char> out;
   out.reserve(text.size());
   for (const char ch : text) {
     const unsigned char c = static_cast<unsigned char>(ch);
     if (c < 0x80) {
-      out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c));
+      out.push_back(CodeOf(c));
     } else if (c >= 0xC0) {
-      out.push_back(0);  // lead byte of a multi-byte character; continuation bytes add nothing
+      out.push_back(kNoBase);  // lead byte; continuation bytes add no column
     }
   }
   return out;
 }
 
-// For a primer base, the partner base that pairs with it; 0 where none does.
-constexpr std::array<char, 256> MakePairTable() {
-  std::array<char, 256> table{};
-  table['A'] = 'T';
-  table['G'] = 'C';
-  table['T'] = 'A';
-  table['C'] = 'G';
+// Symbol shown for (primer code, partner code): the partner base where the two
+// pair (A-T, C-G, G-C, T-A), a dash otherwise.
+constexpr std::array<char, 64> MakeSymbolTable() {
+  std::array<char, 64> table{};
+  for (auto& symbol : table) symbol = '-';
+  for (unsigned char primer = 1; primer <= 4; ++primer) {
+    const unsigned char partner = static_cast<unsigned char>(5 - primer);
+    table[(primer << 3) | partner] = kBaseOfCode[partner];
+  }
   return table;
 }
-constexpr std::array<char, 256> kPairOf = MakePairTable();
+constexpr std::array<char, 64> kSymbol = MakeSymbolTable();
 
 const char* EndOf(ListingKind kind) {
   switch (kind) {
@@ -50,8 +66,8 @@ const char* EndOf(ListingKind kind) {
 
 std::vector<std::string> ComplementarityListing(const std::string& primer,
                                                 const std::string& partner, ListingKind kind) {
-  const std::vector<char> upper = UpperCharacters(primer);
-  std::vector<char> reversed_partner = UpperCharacters(partner);
+  const std::vector<unsigned char> upper = BaseCodes(primer);
+  std::vector<unsigned char> reversed_partner = BaseCodes(partner);
   std::reverse(reversed_partner.begin(), reversed_partner.end());
 
   const std::size_t length = upper.size();
@@ -61,17 +77,18 @@ std::vector<std::string> ComplementarityListing(const std::string& primer,
   std::vector<std::string> lines;
   lines.reserve(3 * length + 2);
   for (std::size_t k = 1; k <= length; ++k) {
-    std::string partner_line;
-    partner_line.reserve(3 + (k - 1) + length + end.size());
-    partner_line.append(3 + (k - 1), ' ');
-    for (std::size_t j = 1; j <= length; ++j) {
-      const std::size_t u_index = k + j - 2;
-      const char base = u_index < length ? upper[u_index] : 0;
-      const char facing = j - 1 < reversed_partner.size() ? reversed_partner[j - 1] : 0;
-      const bool pairs = facing != 0 && kPairOf[static_cast<unsigned char>(base)] == facing;
-      partner_line += pairs ? facing : '-';
+    const std::size_t indent = 3 + (k - 1);
+    std::string partner_line(indent + length + end.size(), '-');
+    std::fill_n(partner_line.begin(), indent, ' ');
+    // Only the first `facing` columns have a base on both sides; the rest stay dashes.
+    const std::size_t facing = std::min(length - (k - 1), reversed_partner.size());
+    const unsigned char* primer_codes = upper.data() + (k - 1);
+    const unsigned char* partner_codes = reversed_partner.data();
+    char* symbols = partner_line.data() + indent;
+    for (std::size_t j = 0; j < facing; ++j) {
+      symbols[j] = kSymbol[(primer_codes[j] << 3) | partner_codes[j]];
     }
-    partner_line += end;
+    partner_line.replace(indent + length, end.size(), end);
     lines.push_back(primer_line);
     lines.push_back(std::move(partner_line));
     lines.emplace_back(" ");

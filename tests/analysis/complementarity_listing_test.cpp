@@ -93,6 +93,8 @@ TEST(ComplementarityListing, FinalLinesAfterReordering) {
       {"a non-ASCII character takes one column", BetweenPrimersLines("A\xC3\x91T", "A"),
        {Blanks(5) + "A--" + between_end, kFive + " A\xC3\x91T", Blanks(4) + "---" + between_end,
         kFive + " A\xC3\x91T", Blanks(3) + "---" + between_end}},
+      {"a non-ASCII partner character is read backwards whole", BetweenPrimersLines("TA", "T\xC3\x91"),
+       {Blanks(4) + "--" + between_end, kFive + " TA", Blanks(3) + "-T" + between_end}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,81 @@
+// Benchmark of one complete analysis run (both panels, three listings,
+// reordered) on primer pairs of 25, 100 and 1,000 bases, against a plain
+// listing that follows the window's procedure literally.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/complementarity_listing.h"
+#include "analysis/primer_analysis.h"
+
+namespace {
+
+std::string RandomPrimer(int length, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> pick(0, 3);
+  std::string out;
+  for (int i = 0; i < length; ++i) out += "ACGT"[pick(rng)];
+  return out;
+}
+
+// The listing as the window's procedure reads: 1-based, a symbol appended at
+// a time, then the reordering through a work list.
+std::vector<std::string> PlainListing(const std::string& p, const std::string& q,
+                                      const std::string& end) {
+  std::string u = p;
+  for (char& ch : u) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  std::string ru(q.rbegin(), q.rend());
+  for (char& ch : ru) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  const std::size_t l = p.size();
+  std::vector<std::string> lines;
+  for (std::size_t k = 1; k <= l; ++k) {
+    std::string m(k - 1, ' ');
+    for (std::size_t j = 1; j <= l; ++j) {
+      const char a = k + j - 1 <= u.size() ? u[k + j - 2] : 0;
+      const char b = j <= ru.size() ? ru[j - 1] : 0;
+      const bool pairs = (a == 'A' && b == 'T') || (a == 'G' && b == 'C') ||
+                         (a == 'T' && b == 'A') || (a == 'C' && b == 'G');
+      m = m + (pairs ? b : '-');
+    }
+    lines.push_back("5\xC2\xB4 " + p);
+    lines.push_back("   " + m + end);
+    lines.push_back(" ");
+  }
+  std::vector<std::string> work;
+  for (std::size_t i = lines.size(); i-- > 1;) {
+    if (lines[i] != " ") work.push_back(lines[i]);
+  }
+  return work;
+}
+
+void BM_PrimerPairAnalysis(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  const std::string sense = RandomPrimer(length, 1);
+  const std::string antisense = RandomPrimer(length, 2);
+  for (auto _ : state) {
+    quenvar::PrimerPairAnalysis run = quenvar::AnalysePrimerPair(sense, antisense, '.');
+    benchmark::DoNotOptimize(run);
+  }
+}
+BENCHMARK(BM_PrimerPairAnalysis)->Arg(25)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainListingsReference(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  const std::string sense = RandomPrimer(length, 1);
+  const std::string antisense = RandomPrimer(length, 2);
+  for (auto _ : state) {
+    auto a = PlainListing(sense, sense, " 5\xC2\xB4");
+    auto b = PlainListing(sense, antisense, " 5\xC2\xB4 ANTISENSE PRIMER");
+    auto c = PlainListing(antisense, antisense, " 5\xC2\xB4 ");
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(c);
+  }
+}
+BENCHMARK(BM_PlainListingsReference)->Arg(25)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
