@@ -1,0 +1,153 @@
+// Single-sequence window: the pair search pairs its two sorted candidate lists
+// with a sweep whose lower bound only moves forward, so the cost is that of the
+// candidates and the rows, not candidates squared.
+#include "singlesequence/pair_search.h"
+
+#include <algorithm>
+
+#include "singlesequence/window_scan.h"
+
+namespace quenvar::singlesequence {
+namespace {
+
+WindowTest SenseTest(const SingleSequenceConditions& c) {
+  WindowTest test;
+  test.length = c.sense_length;
+  test.repeats = c.repeats;
+  test.gc_target = c.gc_target;
+  test.gc_tolerance = c.gc_tolerance;
+  test.formula = c.formula;
+  test.salt_product = SaltProduct::kSingle;
+  test.tm_target = c.tm_sense;
+  test.tm_tolerance = c.tm_sense_tolerance;
+  return test;
+}
+
+WindowTest AntisenseTest(const SingleSequenceConditions& c, long double tm_tolerance) {
+  WindowTest test = SenseTest(c);
+  test.length = c.antisense_length;
+  test.tm_target = c.tm_antisense;
+  test.tm_tolerance = tm_tolerance;
+  return test;
+}
+
+SearchRows Refused(SearchMessage message) {
+  SearchRows rows;
+  rows.status = SearchStatus::kPrimerLengthNotPositive;
+  rows.messages.push_back(message);
+  return rows;
+}
+
+std::string SenseRowAt(std::string_view sequence, int position, int length) {
+  return SenseRow(position, sequence.substr(position - 1, length));
+}
+
+std::string AntisenseRowAt(std::string_view sequence, int position, int length) {
+  return AntisenseRow(ReverseComplement(sequence.substr(position - 1, length)), position);
+}
+
+}  // namespace
+
+SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions& conditions,
+                      const SearchProgress& progress) {
+  if (conditions.sense_length <= 0 || conditions.antisense_length <= 0)
+    return Refused(SearchMessage::kEnterPrimerLengths);
+
+  const std::int64_t n = static_cast<std::int64_t>(sequence.size());
+  const std::int64_t min_amplified = conditions.min_amplified;
+  const std::int64_t max_amplified = conditions.max_amplified;
+  const int sense_length = conditions.sense_length;
+  const int antisense_length = conditions.antisense_length;
+  const std::int64_t sense_last = std::max<std::int64_t>(1, n - min_amplified + 1);
+  const std::int64_t antisense_last = std::max(min_amplified, n - antisense_length);
+
+  const std::int64_t sense_windows = WholeWindowCount(n, 1, sense_last, sense_length);
+  const std::int64_t antisense_windows =
+      WholeWindowCount(n, min_amplified, antisense_last, antisense_length);
+  // Scanning counts one unit a window, pairing one a sense candidate.
+  ProgressMeter meter(progress, 2 * sense_windows + antisense_windows);
+
+  std::vector<int> sense;
+  std::vector<int> antisense;
+  ScanWindows(sequence, 1, sense_last, SenseTest(conditions), meter, sense);
+  ScanWindows(sequence, min_amplified, antisense_last,
+              AntisenseTest(conditions, conditions.tm_antisense_tolerance), meter, antisense);
+
+  SearchRows rows;
+  if (sense.empty()) {
+    rows.messages.push_back(SearchMessage::kNoSenseCandidate);
+    for (int p : antisense) rows.antisense_rows.push_back(AntisenseRowAt(sequence, p, antisense_length));
+  }
+  if (antisense.empty()) {
+    rows.messages.push_back(SearchMessage::kNoAntisenseCandidate);
+    for (int p : sense) rows.sense_rows.push_back(SenseRowAt(sequence, p, sense_length));
+  }
+  if (sense.empty() || antisense.empty()) {
+    meter.Finish();
+    return rows;
+  }
+
+  // Amplified length a = pA - pS + antisense length grows with pA, so the
+  // partners of a sense candidate are one contiguous run of the antisense list,
+  // and the run's start only moves forward as pS grows.
+  std::vector<std::string> antisense_row_cache(antisense.size());
+  std::size_t low = 0;
+  for (int ps : sense) {
+    meter.Advance(1);
+    auto amplified = [&](std::size_t k) {
+      return static_cast<std::int64_t>(antisense[k]) - ps + antisense_length;
+    };
+    while (low < antisense.size() && amplified(low) < min_amplified) ++low;
+    if (low == antisense.size() || amplified(low) > max_amplified) continue;
+    const std::string sense_row = SenseRowAt(sequence, ps, sense_length);
+    for (std::size_t k = low; k < antisense.size() && amplified(k) <= max_amplified; ++k) {
+      if (antisense_row_cache[k].empty())
+        antisense_row_cache[k] = AntisenseRowAt(sequence, antisense[k], antisense_length);
+      rows.antisense_rows.push_back(antisense_row_cache[k]);
+      rows.sense_rows.push_back(sense_row);
+    }
+  }
+  if (rows.sense_rows.empty() && rows.antisense_rows.empty())
+    rows.messages.push_back(SearchMessage::kNoPairInRange);
+  meter.Finish();
+  return rows;
+}
+
+SearchRows SenseOnlySearch(std::string_view sequence, const SingleSequenceConditions& conditions,
+                           const SearchProgress& progress) {
+  if (conditions.sense_length <= 0) return Refused(SearchMessage::kEnterPrimerAndProductLength);
+  const int length = conditions.sense_length;
+  const std::int64_t last = static_cast<std::int64_t>(sequence.size()) - length;
+  ProgressMeter meter(progress, WholeWindowCount(sequence.size(), 1, last, length));
+  std::vector<int> candidates;
+  ScanWindows(sequence, 1, last, SenseTest(conditions), meter, candidates);
+
+  SearchRows rows;
+  if (candidates.empty()) rows.messages.push_back(SearchMessage::kNoSenseOnlyCandidate);
+  rows.sense_rows.reserve(candidates.size());
+  for (int p : candidates) rows.sense_rows.push_back(SenseRowAt(sequence, p, length));
+  meter.Finish();
+  return rows;
+}
+
+SearchRows AntisenseOnlySearch(std::string_view sequence,
+                               const SingleSequenceConditions& conditions,
+                               const SearchProgress& progress) {
+  if (conditions.antisense_length <= 0)
+    return Refused(SearchMessage::kEnterPrimerAndProductLength);
+  const int length = conditions.antisense_length;
+  const std::int64_t last = static_cast<std::int64_t>(sequence.size()) - length;
+  ProgressMeter meter(progress, WholeWindowCount(sequence.size(), 1, last, length));
+  std::vector<int> candidates;
+  ScanWindows(sequence, 1, last, AntisenseTest(conditions, conditions.tm_sense_tolerance), meter,
+              candidates);
+
+  SearchRows rows;
+  if (candidates.empty()) rows.messages.push_back(SearchMessage::kNoAntisenseOnlyCandidate);
+  rows.antisense_rows.reserve(candidates.size());
+  for (int p : candidates) rows.antisense_rows.push_back(AntisenseRowAt(sequence, p, length));
+  meter.Finish();
+  return rows;
+}
+
+}  // namespace quenvar::singlesequence
