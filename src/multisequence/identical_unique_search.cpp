@@ -1,0 +1,253 @@
+// Multi-sequence searches: identical/unique primer search. Phase 1 scans each record
+// once with sliding filters; phase 2 groups the accepted windows by text (radix sort
+// of 2-bit packed windows, a comparison sort for the rest) instead of searching every
+// record for every candidate.
+#include "multisequence/identical_unique_search.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+#include "multisequence/primer_filters.h"
+#include "multisequence/search_progress.h"
+#include "multisequence/sequence_records.h"
+
+namespace quenvar {
+namespace {
+
+// Windows of up to 32 bases of A, C, G, T pack exactly into 64 bits.
+constexpr int kMaxPackedLength = 32;
+
+int BaseCode(char c) {
+  switch (c) {
+    case 'A': return 0;
+    case 'C': return 1;
+    case 'G': return 2;
+    case 'T': return 3;
+    default: return -1;
+  }
+}
+
+// A window whose text may be shared with others: an accepted window, or the window
+// ending on the last base, which is no candidate but still makes a record contain
+// its text.
+struct PackedWindow {
+  std::uint64_t key;
+  std::uint32_t entry;   // index in record-major position order
+  std::uint32_t record;
+};
+
+struct TextWindow {
+  std::string_view text;
+  std::uint32_t entry;
+  std::uint32_t record;
+};
+
+// Stable LSD radix sort on the low `bits` bits of the key; skips digits that all
+// windows share.
+void RadixSort(std::vector<PackedWindow>& windows, int bits) {
+  constexpr int kDigit = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
+  std::vector<PackedWindow> scratch(windows.size());
+  std::vector<std::size_t> count(kBuckets);
+  for (int shift = 0; shift < bits; shift += kDigit) {
+    std::fill(count.begin(), count.end(), 0);
+    for (const PackedWindow& w : windows) ++count[(w.key >> shift) & (kBuckets - 1)];
+    if (std::any_of(count.begin(), count.end(), [&](std::size_t c) { return c == windows.size(); })) continue;
+    std::size_t sum = 0;
+    for (std::size_t& c : count) {
+      const std::size_t here = c;
+      c = sum;
+      sum += here;
+    }
+    for (const PackedWindow& w : windows) scratch[count[(w.key >> shift) & (kBuckets - 1)]++] = w;
+    windows.swap(scratch);
+  }
+}
+
+// Which records contain each window's text: windows of one text form a group, and a
+// group lists its records once each, in record order.
+struct TextGroups {
+  std::vector<std::uint32_t> group_of;  // per entry
+  std::vector<std::uint32_t> first;     // per group, into records; one extra at the end
+  std::vector<std::uint32_t> records;
+
+  template <typename Window, typename Same>
+  void Add(const std::vector<Window>& sorted, Same same) {
+    for (std::size_t i = 0; i < sorted.size();) {
+      const auto group = static_cast<std::uint32_t>(first.size() - 1);
+      std::size_t j = i;
+      std::uint32_t last_record = UINT32_MAX;
+      for (; j < sorted.size() && same(sorted[i], sorted[j]); ++j) {
+        group_of[sorted[j].entry] = group;
+        if (sorted[j].record != last_record) records.push_back(last_record = sorted[j].record);
+      }
+      first.push_back(static_cast<std::uint32_t>(records.size()));
+      i = j;
+    }
+  }
+};
+
+}  // namespace
+
+IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text, std::size_t file_count,
+                                                 const SearchConditions& conditions,
+                                                 const SearchProgress& progress) {
+  IdenticalUniqueResult result;
+  const int length = conditions.length;
+  if (length <= 0) {
+    result.status = SearchStatus::kNoLength;
+    return result;
+  }
+  const std::vector<WalkedRecord> records = WalkSequenceRecords(sequence_text, file_count);
+  if (!records.empty()) result.last_title = std::string(records.back().title);
+  const auto l = static_cast<std::size_t>(length);
+
+  std::uint64_t total_bases = 0;
+  bool any_window = false;
+  for (const WalkedRecord& r : records) {
+    total_bases += r.sequence.size();
+    any_window = any_window || r.sequence.size() >= l;
+  }
+  if (!any_window) {
+    result.status = SearchStatus::kNoPrimers;
+    return result;
+  }
+  detail::ProgressSteps steps(progress, 3 * total_bases);
+
+  // Phase 1: accepted windows of every record.
+  const RepeatFilter repeats = IdenticalUniqueRepeatFilter(conditions.mono_limit, conditions.dint_limit);
+  const GcTmTable gc_tm(conditions);
+  std::vector<std::vector<std::uint32_t>> accepted(records.size());
+  // The window ending on the last base, when no candidate, joins the grouping only
+  // if its text could be a candidate's.
+  std::vector<std::uint8_t> last_window_counts(records.size());
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    const std::string_view s = records[r].sequence;
+    accepted[r] = AcceptedWindows(s, length, repeats, gc_tm);
+    result.candidate_count += accepted[r].size();
+    if (s.size() > l) {
+      const std::string_view last = s.substr(s.size() - l);
+      const int g = static_cast<int>(std::count_if(last.begin(), last.end(), [](char c) { return c == 'G' || c == 'C'; }));
+      last_window_counts[r] = !repeats.Rejects(last) && gc_tm.Accepts(g);
+    }
+    steps.Advance(s.size());
+  }
+  if (result.candidate_count == 0) {
+    result.status = SearchStatus::kNoPrimers;
+    return result;
+  }
+
+  // Phase 2: group the windows by text. Entries are numbered record by record, in
+  // position order (a record's accepted windows, then its last window when it joins),
+  // so a group's entries come in record order.
+  std::vector<PackedWindow> packed;
+  std::vector<TextWindow> unpacked;
+  std::size_t entries = result.candidate_count;
+  for (std::uint8_t c : last_window_counts) entries += c;
+  if (length <= kMaxPackedLength) packed.reserve(entries);
+  const std::uint64_t mask = length >= kMaxPackedLength ? ~std::uint64_t{0} : (std::uint64_t{1} << (2 * length)) - 1;
+  std::uint32_t entry = 0;
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    const std::string_view s = records[r].sequence;
+    const std::vector<std::uint32_t>& starts = accepted[r];
+    const std::size_t count = starts.size() + last_window_counts[r];
+    const auto record = static_cast<std::uint32_t>(r);
+    // Roll the packed key along the record; a window holding a non-base character
+    // (or longer than 32) is grouped by its text instead.
+    std::uint64_t key = 0;
+    std::size_t clean_run = 0;  // bases A, C, G, T ending at the current character
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < s.size() && next < count; ++i) {
+      const int code = BaseCode(s[i]);
+      key = ((key << 2) | static_cast<std::uint64_t>(code < 0 ? 0 : code)) & mask;
+      clean_run = code < 0 ? 0 : clean_run + 1;
+      const std::size_t start = next < starts.size() ? starts[next] : s.size() - l;
+      if (i + 1 < l || start != i + 1 - l) continue;
+      if (length <= kMaxPackedLength && clean_run >= l) {
+        packed.push_back({key, entry, record});
+      } else {
+        unpacked.push_back({s.substr(start, l), entry, record});
+      }
+      ++entry;
+      ++next;
+    }
+    steps.Advance(s.size());
+  }
+
+  TextGroups groups;
+  groups.group_of.resize(entries);
+  groups.first.push_back(0);
+  RadixSort(packed, 2 * std::min(length, kMaxPackedLength));
+  groups.Add(packed, [](const PackedWindow& a, const PackedWindow& b) { return a.key == b.key; });
+  std::vector<PackedWindow>().swap(packed);
+  std::sort(unpacked.begin(), unpacked.end(), [](const TextWindow& a, const TextWindow& b) {
+    return a.text != b.text ? a.text < b.text : a.entry < b.entry;
+  });
+  groups.Add(unpacked, [](const TextWindow& a, const TextWindow& b) { return a.text == b.text; });
+  std::vector<TextWindow>().swap(unpacked);
+
+  // The lines, in the order the windows were accepted.
+  const auto record_count = [&](std::uint32_t e) {
+    const std::uint32_t g = groups.group_of[e];
+    return groups.first[g + 1] - groups.first[g];
+  };
+  std::size_t same_count = 0;
+  entry = 0;
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    for (std::size_t k = 0; k < accepted[r].size(); ++k) same_count += record_count(entry++) != 1;
+    entry += last_window_counts[r];
+  }
+  result.same.reserve(same_count);
+  result.different.reserve(result.candidate_count - same_count);
+  entry = 0;
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    const std::string_view s = records[r].sequence;
+    for (std::uint32_t start : accepted[r]) {
+      const std::string_view primer = s.substr(start, l);
+      const std::uint32_t g = groups.group_of[entry++];
+      const std::uint32_t* first = groups.records.data() + groups.first[g];
+      const std::uint32_t* last = groups.records.data() + groups.first[g + 1];
+      std::size_t size = 0;
+      for (const std::uint32_t* p = first; p != last; ++p) size += l + 2 + records[*p].title.size();
+      std::string line;
+      line.reserve(size);
+      for (const std::uint32_t* p = first; p != last; ++p) {
+        line.append(primer);
+        line += ';';
+        line.append(records[*p].title);
+        line += ';';
+      }
+      (last - first == 1 ? result.different : result.same).push_back(std::move(line));
+    }
+    entry += last_window_counts[r];
+    std::vector<std::uint32_t>().swap(accepted[r]);
+    steps.Advance(s.size());
+  }
+  steps.Finish();
+  return result;
+}
+
+std::vector<std::string> BestSnpPairs(const std::vector<std::string>& lines, int primer_length) {
+  // A prefix longer than a line is the whole line; a length of 1 or less compares
+  // empty prefixes, which are all equal.
+  const std::size_t prefix = primer_length > 1 ? static_cast<std::size_t>(primer_length) - 1 : 0;
+  std::unordered_map<std::string_view, std::vector<std::size_t>> members;
+  std::vector<std::size_t> rank(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::vector<std::size_t>& group = members[std::string_view(lines[i]).substr(0, prefix)];
+    rank[i] = group.size();
+    group.push_back(i);
+  }
+  std::vector<std::string> pairs;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::size_t>& group = members[std::string_view(lines[i]).substr(0, prefix)];
+    for (std::size_t k = rank[i] + 1; k < group.size(); ++k) {
+      pairs.push_back(lines[i]);
+      pairs.push_back(lines[group[k]]);
+    }
+  }
+  return pairs;
+}
+
+}  // namespace quenvar

@@ -1,0 +1,39 @@
+// Multi-sequence searches (subsystem 3): the identical and unique primer search and
+// the best-SNP pairs, as plain functions over the sequence text and the conditions.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "multisequence/primer_conditions.h"
+
+namespace quenvar {
+
+struct IdenticalUniqueResult {
+  // kOk; kNoLength for a length of 0 or less (nothing searched); kNoPrimers when no
+  // window was accepted (the lists are empty).
+  SearchStatus status = SearchStatus::kOk;
+  // Lines of LBSame (primers in no or several sequences) and LBDifferent (in exactly
+  // one), in the order the accepted windows were found. Each line repeats
+  // primer + ";" + title + ";" for every record that contains the primer.
+  std::vector<std::string> same;
+  std::vector<std::string> different;
+  // Number of accepted windows, the lines the hidden candidate list would hold.
+  std::size_t candidate_count = 0;
+  // Title of the last record walked, quoted by the kNoPrimers message.
+  std::string last_title;
+};
+
+// Walks `file_count` records of `sequence_text` (the sequence text of the window) and
+// classifies every accepted window. Records and titles are read as
+// WalkSequenceRecords reads them; a sequence shorter than the primer gives no window.
+IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text, std::size_t file_count,
+                                                 const SearchConditions& conditions,
+                                                 const SearchProgress& progress = {});
+
+// Pairs of lines i < j whose first primer_length - 1 characters are equal: line i
+// then line j for each pair, ordered by i, then j.
+std::vector<std::string> BestSnpPairs(const std::vector<std::string>& lines, int primer_length);
+
+}  // namespace quenvar

@@ -1,0 +1,177 @@
+// Tests of the multi-sequence searches: the identical/unique primer search and the
+// best-SNP pairs, on worked cases and against the literal reference.
+#include "multisequence/identical_unique_search.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "multisequence/primer_filters.h"
+#include "random_sequences.h"
+#include "reference_search.h"
+
+namespace quenvar {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+SearchConditions Defaults() {
+  SearchConditions c;
+  c.length = 22;
+  c.gc = 50;
+  c.gc_range = 2;
+  c.tm_target = 66;
+  c.tm_range = 2;
+  c.formula = TmFormula::kBasic;
+  return c;
+}
+
+// X holds 11 G or C of 22; "T" + X's first 21 bases hold 10.
+const std::string kX = "ACGTACGTACGTACGTACGTAC";
+const std::string kUnique = "AAAAAAAAAAAGGGGGGGGGGG";
+
+TEST(FindIdenticalUniquePrimers, DefaultConditionsWorkedCase) {
+  // Seq2's only examined window has 10 G or C, but Seq2 still contains X in the
+  // window ending on its last base, which is not examined but counts for "contains".
+  const std::string text = "Seq1>" + kX + "A<\nSeq2>T" + kX + "<\nSeq3>" + kUnique + "<";
+  const IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 3, Defaults());
+  EXPECT_EQ(r.status, SearchStatus::kOk);
+  EXPECT_EQ(r.candidate_count, 2u);
+  EXPECT_EQ(r.same, (Lines{kX + ";Seq1>;" + kX + ";\nSeq2>;"}));
+  EXPECT_EQ(r.different, (Lines{kUnique + ";\nSeq3>;"}));
+}
+
+TEST(FindIdenticalUniquePrimers, PrimerAcceptedInTwoSequencesGivesTwoLines) {
+  const std::string text = "Seq1>" + kX + "<\nSeq2>" + kX + "C<";
+  const IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 2, Defaults());
+  const std::string line = kX + ";Seq1>;" + kX + ";\nSeq2>;";
+  EXPECT_EQ(r.same, (Lines{line, line}));
+  EXPECT_TRUE(r.different.empty());
+}
+
+TEST(FindIdenticalUniquePrimers, RefusalsAndEmptyResults) {
+  SearchConditions c = Defaults();
+  for (int length : {0, -3}) {
+    c.length = length;
+    EXPECT_EQ(FindIdenticalUniquePrimers("A>" + kX + "<", 1, c).status, SearchStatus::kNoLength);
+  }
+  c = Defaults();
+  // Shorter than the primer, or empty: no window, no read past the end.
+  IdenticalUniqueResult r = FindIdenticalUniquePrimers("A>" + kX.substr(1) + "<\nB><", 2, c);
+  EXPECT_EQ(r.status, SearchStatus::kNoPrimers);
+  EXPECT_EQ(r.last_title, "\nB>");
+  EXPECT_EQ(SearchMessage(r.status, false, r.last_title),
+            "No primers were found in the Sequence \nB>. Change the primer conditions");
+  c.length = 1000000000;  // no table of that size is built
+  EXPECT_EQ(FindIdenticalUniquePrimers("A>" + kX + "<", 1, c).status, SearchStatus::kNoPrimers);
+}
+
+TEST(FindIdenticalUniquePrimers, ReportsProgressInBoundedSteps) {
+  std::mt19937_64 rng(7);
+  const std::string text = "A>" + testing::RandomBases(rng, 50000) + "<\nB>" + testing::RandomBases(rng, 50000) + "<";
+  int calls = 0;
+  int last = -1;
+  int total = 0;
+  FindIdenticalUniquePrimers(text, 2, Defaults(), [&](int done, int of) {
+    ++calls;
+    EXPECT_GE(done, last);
+    last = done;
+    total = of;
+  });
+  EXPECT_LE(calls, 101);
+  EXPECT_EQ(last, total);
+}
+
+// Seeded random sets of records and conditions: lengths around the primer length,
+// related copies, repeats, palindromes, stray characters, odd record layouts.
+struct RandomCase {
+  std::string text;
+  std::size_t file_count = 0;
+  SearchConditions conditions;
+};
+
+RandomCase MakeCase(std::mt19937_64& rng, int round) {
+  RandomCase rc;
+  SearchConditions& c = rc.conditions;
+  const bool long_primer = round % 17 == 0;  // beyond 32 bases: the text path
+  c.length = long_primer ? std::uniform_int_distribution<int>(33, 40)(rng) : std::uniform_int_distribution<int>(1, 12)(rng);
+  c.formula = static_cast<TmFormula>(round % 3);
+  const int g0 = std::uniform_int_distribution<int>(0, c.length)(rng);
+  c.gc = static_cast<int>(GcProportion(g0, c.length));
+  c.gc_range = std::uniform_int_distribution<int>(0, 10)(rng);
+  c.tm_target = SearchTm(c.formula, g0, c.length) + std::uniform_int_distribution<int>(-1, 1)(rng);
+  c.tm_range = static_cast<float>(std::uniform_int_distribution<int>(0, 10)(rng));
+  if (round % 5 == 0) {  // permissive
+    c.gc = 50;
+    c.gc_range = 60;
+    c.tm_range = 1000;
+  }
+  c.mono_limit = std::uniform_int_distribution<int>(0, 3)(rng);
+  c.dint_limit = std::uniform_int_distribution<int>(0, 3)(rng);
+
+  const int records = std::uniform_int_distribution<int>(1, 4)(rng);
+  const std::string base = testing::RandomBases(rng, std::uniform_int_distribution<std::size_t>(0, 90)(rng),
+                                                round % 4 == 1 ? "AT" : "ACGT");
+  const char* separators[] = {"\n", "\r\n", ""};
+  for (int k = 0; k < records; ++k) {
+    std::string s;
+    switch (std::uniform_int_distribution<int>(0, 6)(rng)) {
+      case 0: s = testing::RandomBases(rng, static_cast<std::size_t>(c.length) + (k % 3) - 1); break;
+      case 1: s = testing::Substituted(rng, base, 0.05); break;
+      case 2: s = base; break;
+      case 3: s = testing::Palindrome(testing::RandomBases(rng, 20)) + base.substr(0, base.size() / 2); break;
+      case 4: s = std::string(10, 'A') + "ATATATATGCGCGC" + base; break;
+      case 5: s = testing::RandomBases(rng, 40, "ACGTacgtN"); break;
+      default: s = testing::RandomBases(rng, std::uniform_int_distribution<std::size_t>(0, 60)(rng)); break;
+    }
+    if (k > 0) rc.text += separators[std::uniform_int_distribution<int>(0, 2)(rng)];
+    rc.text += "Seq" + std::to_string(k + 1) + ">" + s + "<";
+  }
+  rc.file_count = static_cast<std::size_t>(records + (round % 11 == 0 ? 1 : 0));
+  if (round % 13 == 0) rc.text.pop_back();  // a last record without "<"
+  return rc;
+}
+
+TEST(FindIdenticalUniquePrimers, EqualsTheLiteralSearchOnRandomCases) {
+  std::mt19937_64 rng(1234567);
+  int with_lines = 0;
+  for (int round = 0; round < 1500; ++round) {
+    const RandomCase rc = MakeCase(rng, round);
+    SCOPED_TRACE("round " + std::to_string(round) + ": " + rc.text);
+    const IdenticalUniqueResult want = reference::IdenticalUnique(rc.text, rc.file_count, rc.conditions);
+    const IdenticalUniqueResult got = FindIdenticalUniquePrimers(rc.text, rc.file_count, rc.conditions);
+    ASSERT_EQ(got.status, want.status);
+    ASSERT_EQ(got.candidate_count, want.candidate_count);
+    ASSERT_EQ(got.last_title, want.last_title);
+    ASSERT_EQ(got.same, want.same);
+    ASSERT_EQ(got.different, want.different);
+    with_lines += !got.same.empty() && !got.different.empty();
+  }
+  EXPECT_GT(with_lines, 100);  // the cases exercise both lists
+}
+
+TEST(BestSnpPairs, PairsLinesThatDifferOnlyInTheLastBase) {
+  const Lines lines = {"ACGTA;A>;", "ACGTC;\nB>;", "TTTTT;A>;", "ACGTG;A>;", "ACGAA;A>;"};
+  EXPECT_EQ(BestSnpPairs(lines, 5),
+            (Lines{"ACGTA;A>;", "ACGTC;\nB>;", "ACGTA;A>;", "ACGTG;A>;", "ACGTC;\nB>;", "ACGTG;A>;"}));
+  EXPECT_TRUE(BestSnpPairs({}, 5).empty());
+}
+
+TEST(BestSnpPairs, EqualsTheNestedLoop) {
+  std::mt19937_64 rng(99);
+  for (int round = 0; round < 200; ++round) {
+    const int length = std::uniform_int_distribution<int>(0, 5)(rng);
+    Lines lines;
+    const int count = std::uniform_int_distribution<int>(0, 40)(rng);
+    for (int i = 0; i < count; ++i) {
+      lines.push_back(testing::RandomBases(rng, std::uniform_int_distribution<std::size_t>(0, 5)(rng), "AC") + ";S>;");
+    }
+    SCOPED_TRACE(round);
+    EXPECT_EQ(BestSnpPairs(lines, length), reference::BestSnpPairs(lines, length));
+  }
+}
+
+}  // namespace
+}  // namespace quenvar

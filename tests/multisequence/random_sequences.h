@@ -1,0 +1,45 @@
+// Tests of the multi-sequence searches: seeded random sequences and their relatives
+// (substitutions, indels, repeats, palindromes) for the differential tests and the
+// benchmarks.
+#pragma once
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace quenvar::testing {
+
+inline std::string RandomBases(std::mt19937_64& rng, std::size_t n, std::string_view alphabet = "ACGT") {
+  std::string s(n, 'A');
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  for (char& c : s) c = alphabet[pick(rng)];
+  return s;
+}
+
+// A copy of `s` with each base substituted with probability `rate`.
+inline std::string Substituted(std::mt19937_64& rng, std::string s, double rate) {
+  std::bernoulli_distribution hit(rate);
+  std::uniform_int_distribution<int> shift(1, 3);
+  const std::string bases = "ACGT";
+  for (char& c : s) {
+    if (!hit(rng)) continue;
+    const std::size_t k = bases.find(c);
+    if (k != std::string::npos) c = bases[(k + static_cast<std::size_t>(shift(rng))) % 4];
+  }
+  return s;
+}
+
+// Reverse complement of an upper-case base text.
+inline std::string Palindrome(const std::string& half) {
+  std::string out = half;
+  for (auto it = half.rbegin(); it != half.rend(); ++it) {
+    switch (*it) {
+      case 'A': out += 'T'; break;
+      case 'C': out += 'G'; break;
+      case 'G': out += 'C'; break;
+      default: out += 'A'; break;
+    }
+  }
+  return out;
+}
+
+}  // namespace quenvar::testing
