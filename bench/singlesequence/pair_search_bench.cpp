@@ -34,7 +34,7 @@ void BM_PairSearch(benchmark::State& state) {
   }
   state.counters["pairs"] = static_cast<double>(pairs);
 }
-BENCHMARK(BM_PairSearch)->Arg(1'000'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairSearch)->Arg(1'000'000)->Arg(500'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 void BM_PairSearchReference(benchmark::State& state) {
   const std::string& s = Template(static_cast<int>(state.range(0)));
@@ -44,7 +44,7 @@ void BM_PairSearchReference(benchmark::State& state) {
     benchmark::DoNotOptimize(rows.sense_rows.data());
   }
 }
-BENCHMARK(BM_PairSearchReference)->Arg(200'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PairSearchReference)->Arg(200'000)->Arg(500'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SenseOnlySearch(benchmark::State& state) {
   const std::string& s = Template(static_cast<int>(state.range(0)));

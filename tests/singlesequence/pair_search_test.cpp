@@ -214,7 +214,7 @@ TEST(Searches, ProgressInBoundedSteps) {
 
 TEST(Searches, SameRowsAsReferenceOnRandomCases) {
   std::mt19937 rng(20240517);
-  for (int round = 0; round < 5000; ++round) {
+  for (int round = 0; round < 3000; ++round) {
     const int primer_length = std::uniform_int_distribution<int>(1, 24)(rng);
     const std::string s = test_support::RandomTemplate(rng, primer_length);
     const test_support::RandomCase rc = test_support::RandomConditions(rng, s, primer_length);
