@@ -1,0 +1,167 @@
+// Headless widgetset: the widgetset of the tests. Peers keep what they are
+// told; dialogs are answered from a script; messages and prints are recorded;
+// the clipboard lives in memory and the screen size is set by the test.
+//
+// Implemented: [X] peers for every control kind  [X] message boxes (scripted)
+// [X] file, print and font dialogs (scripted)  [X] prints (captured)
+// [X] clipboard  [X] screen size  [X] raster images  [ ] event loop (none needed)
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/widgetset/widgetset.h"
+
+namespace quenvar::headless {
+
+// What a peer holds; tests read it to see what a user would see.
+struct PeerState {
+  ws::PeerKind kind = ws::PeerKind::CustomPaint;
+  std::string name, class_name;
+  ws::Rect bounds;
+  bool visible = false, enabled = true, focused = false, checked = false;
+  std::string caption, text;
+  int sel_start = 0, sel_length = 0;
+  int item_index = -1, position = 0, range_min = 0, range_max = 0;
+  int horizontal_extent = 0, scroll_h = 0, scroll_v = 0;
+  ws::FontSpec font;
+  ws::Color color = 0;
+  std::vector<ws::CharFormat> formats;
+  const ws::ListSource* source = nullptr;
+  const std::vector<ws::MenuItemSpec>* menu = nullptr;
+  const std::vector<ws::MenuItemSpec>* popup = nullptr;
+  int window_state = 0;
+  int invalidations = 0;
+};
+
+class HeadlessPeer;
+
+struct RecordedMessage {
+  std::string caption, text;
+  ws::MessageButtons buttons;
+  bool is_error;
+};
+
+// One expected dialog and its answer.
+struct ScriptedDialog {
+  enum class Kind { Message, Error, OpenFile, SaveFile, Print, Font };
+  Kind kind;
+  std::string text;  // expected message text (exact), or the file path to answer
+  int answer = 1;    // message answer (IDOK, IDYES, IDNO), or 1/0 for accept/cancel
+};
+
+class HeadlessWidgetset final : public ws::Widgetset {
+ public:
+  HeadlessWidgetset();
+  ~HeadlessWidgetset() override;
+
+  // Test side.
+  void SetScreenSize(int width, int height) { screen_ = {width, height}; }
+  void ExpectMessage(std::string text, int answer = 1);
+  void ExpectError(std::string text);
+  void ExpectOpenFile(std::string path);   // empty path: cancel
+  void ExpectSaveFile(std::string path);   // empty path: cancel
+  void ExpectPrintDialog(bool accept);
+  void ExpectFontDialog(bool accept);
+  const std::vector<RecordedMessage>& Messages() const { return messages_; }
+  const std::vector<ws::PrintJob>& Prints() const { return prints_; }
+  // Unexpected dialogs, in order; with the leftover answers, what a test checks.
+  const std::vector<std::string>& Failures() const { return failures_; }
+  std::vector<std::string> Leftovers() const;
+  void ClearRecords();
+  const std::vector<std::string>& OpenedUrls() const { return urls_; }
+  bool BusyCursor() const { return busy_; }
+  // The peer created for a component name (the last one), or null.
+  HeadlessPeer* FindPeer(const std::string& name) const;
+
+  // ws::Widgetset.
+  std::unique_ptr<ws::FormPeer> CreateForm(const std::string& name, ws::PeerListener* listener,
+                                           bool app_window) override;
+  std::unique_ptr<ws::ControlPeer> CreateControl(const ws::PeerRequest& request) override;
+  void* ContainerOf(ws::ControlPeer* peer) override;
+  std::unique_ptr<ws::PaintDevice> CreateImage(int width, int height) override;
+  std::unique_ptr<ws::PaintDevice> LoadImage(const std::string& bytes) override;
+  void SetBusyCursor(bool busy) override { busy_ = busy; }
+  int MessageBox(const ws::MessageRequest& request) override;
+  bool FileDialog(ws::FileDialogRequest& request) override;
+  bool PrintDialog(ws::PrintDialogRequest& request) override;
+  bool FontDialog(ws::FontDialogRequest& request) override;
+  void Print(const ws::PrintJob& job) override;
+  std::string ClipboardText() override { return clipboard_; }
+  void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+  ws::Size ScreenSize() override { return screen_; }
+  bool OpenUrl(const std::string& url) override;
+  void Run() override {}
+  void Quit() override { quit_ = true; }
+  void ProcessMessages() override {}
+  bool QuitRequested() const { return quit_; }
+
+  void Forget(HeadlessPeer* peer);
+
+ private:
+  ScriptedDialog* Next(ScriptedDialog::Kind kind, const std::string& what);
+  ws::Size screen_{1280, 1024};
+  std::deque<ScriptedDialog> script_;
+  std::vector<RecordedMessage> messages_;
+  std::vector<ws::PrintJob> prints_;
+  std::vector<std::string> failures_;
+  std::vector<std::string> urls_;
+  std::string clipboard_;
+  std::multimap<std::string, HeadlessPeer*> peers_;
+  bool busy_ = false;
+  bool quit_ = false;
+};
+
+class HeadlessPeer : public ws::FormPeer,
+                     public ws::TextPeer,
+                     public ws::ListPeer,
+                     public ws::ComboPeer,
+                     public ws::CheckPeer,
+                     public ws::RangePeer,
+                     public ws::ScrollPeer,
+                     public ws::PaintPeer {
+ public:
+  HeadlessPeer(HeadlessWidgetset* owner, ws::PeerKind kind, std::string name, std::string class_name,
+               ws::PeerListener* listener);
+  ~HeadlessPeer() override;
+
+  PeerState state;
+  ws::PeerListener* listener;
+
+  void SetBounds(const ws::Rect& r) override { state.bounds = r; }
+  void SetVisible(bool v) override { state.visible = v; }
+  void SetEnabled(bool v) override { state.enabled = v; }
+  void SetFont(const ws::FontSpec& f) override { state.font = f; }
+  void SetColor(ws::Color c) override { state.color = c; }
+  void SetCursor(ws::Cursor) override {}
+  void SetFocus() override { state.focused = true; }
+  void Invalidate() override { ++state.invalidations; }
+  void SetPopupMenu(const std::vector<ws::MenuItemSpec>* menu) override { state.popup = menu; }
+  void SetCaption(const std::string& c) override { state.caption = c; }
+  void SetText(const std::string& t) override { state.text = t; }
+  void SetSelection(int s, int l) override { state.sel_start = s; state.sel_length = l; }
+  void SetReadOnly(bool) override {}
+  void SetWordWrap(bool) override {}
+  void SetScrollBars(bool, bool) override {}
+  void SetFormats(const std::vector<ws::CharFormat>& f) override { state.formats = f; }
+  void SetSource(const ws::ListSource* s) override { state.source = s; }
+  void ItemsChanged() override {}
+  void SetItemIndex(int i) override { state.item_index = i; }
+  void SetHorizontalExtent(int p) override { state.horizontal_extent = p; }
+  void SetChecked(bool c) override { state.checked = c; }
+  void SetRange(int lo, int hi) override { state.range_min = lo; state.range_max = hi; }
+  void SetPosition(int p) override { state.position = p; }
+  void SetMarquee(bool) override {}
+  void SetRanges(int h, int v) override { state.scroll_h = h; state.scroll_v = v; }
+  void SetMenu(const std::vector<ws::MenuItemSpec>* m) override { state.menu = m; }
+  void SetWindowState(int s) override { state.window_state = s; }
+  void Show() override { state.visible = true; }
+  void Hide() override { state.visible = false; }
+
+ private:
+  HeadlessWidgetset* owner_;
+};
+
+}  // namespace quenvar::headless

@@ -1,0 +1,110 @@
+// Class-library layer: TObject, string lists and the component model.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/sysutils.h"
+#include "platform/widgetset/widgetset.h"
+
+namespace quenvar {
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+  // The exact class name, as the windows' class-name tests compare it.
+  virtual const char* ClassName() const { return "TObject"; }
+};
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+enum class TEncoding { Ansi, UTF8 };
+
+// Text files: read as UTF-8 or UTF-16 when they carry a signature, as UTF-8
+// when the bytes are valid UTF-8, otherwise as Windows-1252.
+String DecodeFileBytes(const std::string& bytes);
+// Windows-1252 bytes of a UTF-8 text; characters outside it become '?'.
+std::string EncodeAnsi(const String& text);
+
+class TStrings : public TObject, public ws::ListSource {
+ public:
+  const char* ClassName() const override { return "TStrings"; }
+
+  int Count() const override { return static_cast<int>(items_.size()); }
+  const std::string& Item(int index) const override { return Get(index); }
+
+  const String& Get(int index) const;
+  const String& operator[](int index) const { return Get(index); }
+  void Put(int index, const String& text);
+  int Add(const String& text);
+  void Insert(int index, const String& text);
+  void Delete(int index);
+  void Clear();
+  void Assign(const TStrings& other);
+  void AddStrings(const TStrings& other);
+  int IndexOf(const String& text) const;  // exact, -1 when absent
+  void Exchange(int a, int b);
+
+  // Lines joined by CRLF, each line followed by one; setting splits at CR, LF or CRLF.
+  String Text() const;
+  void SetText(const String& text);
+
+  void LoadFromFile(const String& path);
+  void SaveToFile(const String& path, TEncoding encoding = TEncoding::Ansi) const;
+
+  // Batched changes notify once at the end.
+  void BeginUpdate();
+  void EndUpdate();
+
+  const std::vector<String>& Lines() const { return items_; }
+  // Set by the owning control; called after each change.
+  std::function<void()> on_change;
+
+ protected:
+  void Changed();
+
+ private:
+  std::vector<String> items_;
+  int update_count_ = 0;
+  bool changed_while_locked_ = false;
+};
+
+class TStringList : public TStrings {
+ public:
+  const char* ClassName() const override { return "TStringList"; }
+};
+
+class TComponent : public TObject {
+ public:
+  explicit TComponent(TComponent* owner);
+  ~TComponent() override;
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  const char* ClassName() const override { return "TComponent"; }
+
+  const String& Name() const { return name_; }
+  void SetName(const String& name) { name_ = name; }
+  TComponent* Owner() const { return owner_; }
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  TComponent* Components(int index) const;
+  TComponent* FindComponent(const String& name) const;
+  int Tag = 0;
+
+  // True while the stored layout of its form is being read: no events run.
+  bool Loading() const { return loading_ || (owner_ && owner_->Loading()); }
+  void SetLoading(bool loading) { loading_ = loading; }
+
+  // Takes ownership; components keep their creation order.
+  void InsertComponent(std::unique_ptr<TComponent> component);
+
+ private:
+  String name_;
+  TComponent* owner_;
+  bool loading_ = false;
+  std::vector<std::unique_ptr<TComponent>> components_;
+};
+
+}  // namespace quenvar

@@ -1,0 +1,249 @@
+// Class-library layer: forms, application object, screen.
+#include "platform/vcl/forms.h"
+
+#include "platform/vcl/layout_reader.h"
+
+namespace quenvar {
+
+TApplication* Application = nullptr;
+namespace {
+TScreen g_screen;
+}  // namespace
+TScreen* Screen = &g_screen;
+
+void DeliverEvent(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    if (Application) Application->HandleException();
+  }
+}
+
+// ---------------------------------------------------------------- TCustomForm
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+  SetVisible(false);
+  SetParentFont(false);
+  SetBounds(0, 0, 640, 480);
+}
+
+TCustomForm::~TCustomForm() {
+  if (OnDestroy) {
+    try {
+      OnDestroy(this);
+    } catch (...) {
+    }
+  }
+}
+
+void TCustomForm::SetVisible(bool visible) {
+  if (visible == Visible()) {
+    if (visible && FormPeer()) FormPeer()->Show();
+    return;
+  }
+  TControl::SetVisible(visible);
+  if (visible) {
+    if (!HandleAllocated()) CreateHandle();
+    if (auto* p = FormPeer()) p->Show();
+    if (OnShow) OnShow(this);
+  } else if (auto* p = FormPeer()) {
+    p->Hide();
+  }
+}
+
+void TCustomForm::Close() {
+  if (OnClose) OnClose(this);
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+    return;
+  }
+  Hide();
+}
+
+void TCustomForm::SetWindowState(TWindowState state) {
+  window_state_ = state;
+  if (auto* p = FormPeer()) p->SetWindowState(state);
+}
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  menu_ = menu;
+  if (menu_) {
+    menu_->listeners.push_back([this, menu] {
+      if (menu_ == menu && FormPeer()) FormPeer()->SetMenu(menu->Spec());
+    });
+  }
+  if (auto* p = FormPeer()) p->SetMenu(menu_ ? menu_->Spec() : nullptr);
+}
+
+void TCustomForm::ScaleBy(int m, int d) {
+  for (int i = 0; i < ControlCount(); ++i) Controls(i)->ChangeScale(m, d);
+  SetBounds(Left(), Top(), MulDiv(Width(), m, d), MulDiv(Height(), m, d));
+  Font().SetHeight(MulDiv(Font().Height(), m, d));
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control, bool from_user) {
+  if (control == active_control_) return;
+  auto* old = active_control_;
+  active_control_ = control;
+  if (control && !from_user && control->Peer()) control->Peer()->SetFocus();
+  if (old) old->DoExit();
+  if (control) control->DoEnter();
+}
+
+void TCustomForm::RegisterHandler(const std::string& name, TNotifyEvent handler) {
+  handlers_[name] = std::move(handler);
+}
+
+const TNotifyEvent* TCustomForm::FindHandler(const std::string& name) const {
+  const auto it = handlers_.find(name);
+  return it == handlers_.end() ? nullptr : &it->second;
+}
+
+void TCustomForm::CreateHandle() {
+  if (HandleAllocated()) return;
+  auto* widgetset = CurrentWidgetset();
+  if (!widgetset) return;
+  peer_ = widgetset->CreateForm(Name(), Listener(), AppWindow);
+  InitPeer();
+  for (int i = 0; i < ControlCount(); ++i) Controls(i)->CreateHandle();
+}
+
+void TCustomForm::InitPeer() {
+  auto* p = FormPeer();
+  p->SetBounds(PeerBounds());
+  p->SetFont(Font().Spec());
+  p->SetColor(ColorToRGB(Color()));
+  p->SetCaption(Caption());
+  p->SetMenu(menu_ ? menu_->Spec() : nullptr);
+  p->SetWindowState(window_state_);
+}
+
+void TCustomForm::ReadLayout(const std::string& layout_name) { ::quenvar::ReadLayout(*this, layout_name); }
+
+void TCustomForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+bool TCustomForm::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
+  if (name == "WindowState") {
+    window_state_ = v.IsIdent("wsMaximized") ? wsMaximized : v.IsIdent("wsMinimized") ? wsMinimized : wsNormal;
+  } else if (name == "Visible") {
+    // A layout never shows its window; the program does.
+  } else if (name == "Position" || name == "PixelsPerInch" || name == "TextHeight" ||
+             name == "OldCreateOrder" || name == "Scaled" || name == "BorderIcons" ||
+             name == "BorderStyle" || name == "FormStyle" || name == "Icon.Data" ||
+             name == "KeyPreview" || name == "AutoScroll" || name == "HorzScrollBar.Range" ||
+             name == "VertScrollBar.Range") {
+  } else {
+    return TWinControl::SetLayoutProperty(name, v);
+  }
+  return true;
+}
+
+bool TCustomForm::SetLayoutEvent(const std::string& name, TNotifyEvent handler) {
+  if (name == "OnCreate") OnCreate = std::move(handler);
+  else if (name == "OnShow") OnShow = std::move(handler);
+  else if (name == "OnClose") OnClose = std::move(handler);
+  else if (name == "OnDestroy") OnDestroy = std::move(handler);
+  else return TWinControl::SetLayoutEvent(name, std::move(handler));
+  return true;
+}
+
+// ---------------------------------------------------------------- TApplication
+
+TApplication::TApplication(ws::Widgetset* widgetset) : TComponent(nullptr), widgetset_(widgetset) {
+  Application = this;
+  SetCurrentWidgetset(widgetset);
+}
+
+TApplication::~TApplication() {
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Adopt(std::unique_ptr<TCustomForm> form) {
+  auto* raw = form.get();
+  InsertComponent(std::move(form));
+  if (!main_form_) main_form_ = raw;
+}
+
+void TApplication::Run() {
+  if (main_form_ && !main_form_->Visible()) main_form_->Show();
+  if (terminated_ || !widgetset_) return;
+  running_ = true;
+  widgetset_->Run();
+  running_ = false;
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  if (widgetset_ && running_) widgetset_->Quit();
+}
+
+void TApplication::ProcessMessages() {
+  if (widgetset_) widgetset_->ProcessMessages();
+}
+
+void TApplication::ShowException(const Exception& e) {
+  if (!widgetset_) return;
+  ws::MessageRequest request;
+  request.caption = Title;
+  request.text = e.Message();
+  request.buttons = ws::MessageButtons::Ok;
+  request.icon = ws::MessageIcon::Error;
+  request.is_error = true;
+  widgetset_->MessageBox(request);
+}
+
+void TApplication::HandleException() {
+  try {
+    throw;
+  } catch (const Exception& e) {
+    ShowException(e);
+  } catch (...) {
+    ShowException(Exception(""));
+  }
+}
+
+int TApplication::MessageBox(const String& text, const String& caption, int flags) {
+  if (!widgetset_) return IDCANCEL;
+  ws::MessageRequest request;
+  request.caption = caption;
+  request.text = text;
+  switch (flags & 0xF) {
+    case MB_OKCANCEL: request.buttons = ws::MessageButtons::OkCancel; break;
+    case MB_YESNO: request.buttons = ws::MessageButtons::YesNo; break;
+    case MB_YESNOCANCEL: request.buttons = ws::MessageButtons::YesNoCancel; break;
+    default: request.buttons = ws::MessageButtons::Ok; break;
+  }
+  switch (flags & 0xF0) {
+    case MB_ICONERROR: request.icon = ws::MessageIcon::Error; break;
+    case MB_ICONQUESTION: request.icon = ws::MessageIcon::Question; break;
+    case MB_ICONWARNING: request.icon = ws::MessageIcon::Warning; break;
+    case MB_ICONINFORMATION: request.icon = ws::MessageIcon::Information; break;
+    default: break;
+  }
+  return widgetset_->MessageBox(request);
+}
+
+int ShowMessageBox(const String& text, int flags) {
+  return Application ? Application->MessageBox(text, Application->Title, flags) : IDCANCEL;
+}
+
+// ---------------------------------------------------------------- TScreen
+
+int TScreen::Width() const {
+  auto* widgetset = CurrentWidgetset();
+  return widgetset ? widgetset->ScreenSize().width : 1280;
+}
+
+int TScreen::Height() const {
+  auto* widgetset = CurrentWidgetset();
+  return widgetset ? widgetset->ScreenSize().height : 1024;
+}
+
+void TScreen::SetCursor(TCursor cursor) {
+  cursor_ = cursor;
+  if (auto* widgetset = CurrentWidgetset()) widgetset->SetBusyCursor(cursor == crHourGlass);
+}
+
+}  // namespace quenvar

@@ -1,0 +1,163 @@
+// Class-library layer: forms, the application object and the screen.
+#pragma once
+
+#include <map>
+#include <new>
+
+#include "platform/vcl/controls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
+
+namespace quenvar {
+
+enum TWindowState { wsNormal = 0, wsMinimized = 1, wsMaximized = 2 };
+
+// Message box flags and answers, as the windows pass and test them.
+constexpr int MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+              MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30,
+              MB_ICONINFORMATION = 0x40;
+constexpr int IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
+
+class TCustomForm : public TWinControl {
+ public:
+  explicit TCustomForm(TComponent* owner);
+  ~TCustomForm() override;
+  const char* ClassName() const override { return "TCustomForm"; }
+
+  void SetVisible(bool visible) override;
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // The main form's close ends the application; any other form is hidden.
+  void Close();
+
+  TWindowState WindowState() const { return window_state_; }
+  void SetWindowState(TWindowState state);
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
+  // The window gets a taskbar button of its own (WS_EX_APPWINDOW).
+  bool AppWindow = false;
+
+  // Scales every control's position, size and font, and the form's own
+  // size and font, by m/d; the form's position stays.
+  void ScaleBy(int m, int d);
+  int ClientWidth() const { return Width(); }
+  int ClientHeight() const { return Height(); }
+
+  TWinControl* ActiveControl() const { return active_control_; }
+  // OnExit of the old and OnEnter of the new control run when the focus moves.
+  void SetActiveControl(TWinControl* control, bool from_user = false);
+
+  TNotifyEvent OnCreate, OnShow, OnClose, OnDestroy;
+
+  // Event handlers by name, for the stored layout.
+  void RegisterHandler(const std::string& name, TNotifyEvent handler);
+  const TNotifyEvent* FindHandler(const std::string& name) const;
+
+  void CreateHandle() override;
+  ws::FormPeer* FormPeer() const { return PeerAs<ws::FormPeer>(); }
+  bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
+  bool SetLayoutEvent(const std::string& name, TNotifyEvent handler) override;
+
+ protected:
+  // Reads the stored layout of this window and binds its events.
+  void ReadLayout(const std::string& layout_name);
+  // Runs OnCreate, as the end of a window's construction does.
+  void DoCreate();
+  // Binds a field to the layout's component of that name and class.
+  template <class T>
+  void Bind(T*& field, const char* name) {
+    auto* component = FindComponent(name);
+    field = dynamic_cast<T*>(component);
+    if (!field) {
+      throw EComponentError(std::string("Component ") + name + (component ? " has the wrong class" : " not found") +
+                            " in " + Name());
+    }
+  }
+
+  void InitPeer() override;
+  void UserCloseRequested() override { Close(); }
+
+ private:
+  TWindowState window_state_ = wsNormal;
+  TMainMenu* menu_ = nullptr;
+  TWinControl* active_control_ = nullptr;
+  std::map<std::string, TNotifyEvent> handlers_;
+};
+
+class TForm : public TCustomForm {
+ public:
+  using TCustomForm::TCustomForm;
+  const char* ClassName() const override { return "TForm"; }
+};
+
+class TApplication : public TComponent {
+ public:
+  // Installs itself as the global Application; tests make one per case.
+  explicit TApplication(ws::Widgetset* widgetset);
+  ~TApplication() override;
+  const char* ClassName() const override { return "TApplication"; }
+
+  String Title;
+  bool MainFormOnTaskBar = false;
+  TCustomForm* MainForm() const { return main_form_; }
+
+  void Initialize() {}
+  // Stores the new form in `ref` before its constructor runs, so that its
+  // creation handler can reach it through that variable. The first form
+  // created becomes the main form.
+  template <class T>
+  void CreateForm(T*& ref) {
+    void* memory = ::operator new(sizeof(T));
+    ref = static_cast<T*>(memory);
+    T* form = nullptr;
+    try {
+      form = new (memory) T(this);
+    } catch (...) {
+      ::operator delete(memory);
+      ref = nullptr;
+      throw;
+    }
+    Adopt(std::unique_ptr<TCustomForm>(form));
+  }
+  // Takes a form that was created with `new T(Application)`.
+  void Adopt(std::unique_ptr<TCustomForm> form);
+
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  void ProcessMessages();
+
+  void ShowException(const Exception& e);
+  // Shows the exception in flight; anything outside the Exception family
+  // shows an empty message.
+  void HandleException();
+  int MessageBox(const String& text, const String& caption, int flags);
+
+  ws::Widgetset* Widgetset() const { return widgetset_; }
+
+ private:
+  ws::Widgetset* widgetset_;
+  TCustomForm* main_form_ = nullptr;
+  bool terminated_ = false;
+  bool running_ = false;
+};
+
+extern TApplication* Application;
+
+class TScreen {
+ public:
+  int Width() const;
+  int Height() const;
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+
+ private:
+  TCursor cursor_ = crDefault;
+};
+extern TScreen* Screen;
+
+// Message box of the application, captioned with its title.
+int ShowMessageBox(const String& text, int flags);
+
+}  // namespace quenvar

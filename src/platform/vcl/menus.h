@@ -1,0 +1,69 @@
+// Class-library layer: main and pop-up menus.
+#pragma once
+
+#include "platform/vcl/classes.h"
+#include "platform/vcl/layout_value.h"
+
+namespace quenvar {
+
+class TMenuItem : public TComponent {
+ public:
+  using TComponent::TComponent;
+  const char* ClassName() const override { return "TMenuItem"; }
+
+  const String& Caption() const { return caption_; }
+  void SetCaption(const String& caption);
+  const String& ShortCut() const { return shortcut_; }  // "Ctrl+C", or empty
+  bool Visible = true;
+  bool Enabled = true;
+  TNotifyEvent OnClick;
+  void Click();
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  TMenuItem* Items(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+  void Add(TMenuItem* item);
+  TMenuItem* ParentItem() const { return parent_; }
+
+  ws::MenuItemSpec Spec();
+  bool SetLayoutProperty(const std::string& name, const LayoutValue& v);
+  std::function<void()> on_change;  // the menu this item belongs to
+
+ private:
+  String caption_;
+  String shortcut_;
+  TMenuItem* parent_ = nullptr;
+  std::vector<TMenuItem*> items_;
+};
+
+// TMainMenu and TPopupMenu: a root item whose children are the menu.
+class TMenu : public TComponent {
+ public:
+  explicit TMenu(TComponent* owner);
+  const char* ClassName() const override { return "TMenu"; }
+  TMenuItem* Items() { return &root_; }
+  // The item tree as the widgetset shows it; rebuilt after each change.
+  const std::vector<ws::MenuItemSpec>* Spec();
+  bool SetLayoutProperty(const std::string& name, const LayoutValue& v);
+  // Forms and controls showing this menu refresh it through this.
+  std::vector<std::function<void()>> listeners;
+  void Changed();
+
+ private:
+  TMenuItem root_{nullptr};
+  std::vector<ws::MenuItemSpec> spec_;
+  bool spec_current_ = false;
+};
+
+class TMainMenu : public TMenu {
+ public:
+  using TMenu::TMenu;
+  const char* ClassName() const override { return "TMainMenu"; }
+};
+
+class TPopupMenu : public TMenu {
+ public:
+  using TMenu::TMenu;
+  const char* ClassName() const override { return "TPopupMenu"; }
+};
+
+}  // namespace quenvar

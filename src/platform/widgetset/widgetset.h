@@ -1,0 +1,282 @@
+// Widgetset interface: the one way the class-library layer (platform/vcl)
+// reaches a display. Peers take plain values and never see component classes;
+// what the user does comes back through PeerListener, whose implementations in
+// vcl are the single guarded delivery point for toolkit events.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quenvar::ws {
+
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Size {
+  int width = 0, height = 0;
+};
+
+// A colour as the class library keeps it: 0x00BBGGRR.
+using Color = std::uint32_t;
+
+struct FontSpec {
+  std::string name = "Tahoma";
+  int height = 13;  // pixels (the class library's negative Height, made positive)
+  bool bold = false, italic = false, underline = false, strikeout = false;
+  Color color = 0;
+  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+enum class Cursor { Default, Hand, Wait, IBeam };
+
+// What a peer reports back. Every call arrives on the GUI thread.
+class PeerListener {
+ public:
+  virtual ~PeerListener() = default;
+  virtual void UserClicked() {}
+  virtual void UserFocused() {}
+  virtual void UserTextChanged(const std::string& /*text*/) {}
+  virtual void UserSelectionChanged(int /*start*/, int /*length*/) {}
+  virtual void UserItemSelected(int /*index*/) {}
+  virtual void UserToggled(bool /*checked*/) {}
+  virtual void UserPositionChanged(int /*position*/) {}
+  virtual void UserMouseDown(int /*x*/, int /*y*/) {}
+  virtual void UserMouseUp(int /*x*/, int /*y*/) {}
+  virtual void UserMouseLeave() {}
+  // Forms only: the user asked to close the window (system menu, title bar).
+  virtual void UserCloseRequested() {}
+  // Custom-drawn controls: paint into the given device now.
+  virtual void Paint(class PaintDevice& /*device*/) {}
+};
+
+// Raster target for TCanvas and custom-drawn controls.
+class PaintDevice {
+ public:
+  virtual ~PaintDevice() = default;
+  virtual Size Extent() const = 0;
+  virtual void SetPen(Color color, int width, int style) = 0;    // style: 0 solid, 5 clear
+  virtual void SetBrush(Color color, int style) = 0;             // style: 0 solid, 1 clear
+  virtual void SetFont(const FontSpec& font) = 0;
+  // Fills [x1,x2) x [y1,y2) with the brush and outlines it with the pen inside
+  // that box, so the right and bottom edges x2, y2 are not painted.
+  virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+  virtual void FillRect(int x1, int y1, int x2, int y2) = 0;
+  virtual void MoveTo(int x, int y) = 0;
+  virtual void LineTo(int x, int y) = 0;  // excludes the end point
+  virtual void TextOut(int x, int y, const std::string& text) = 0;
+  virtual int TextWidth(const std::string& text) = 0;
+  virtual int TextHeight(const std::string& text) = 0;
+  virtual Color Pixel(int x, int y) const = 0;
+  virtual void SetPixel(int x, int y, Color color) = 0;
+  // Draws a rectangle of another device, scaled, at the given place.
+  virtual void Draw(int x, int y, int width, int height, const PaintDevice& source) = 0;
+  // 32-bit rows, 0xAARRGGBB, for printing and screenshots.
+  virtual std::vector<std::uint32_t> Pixels() const = 0;
+};
+
+struct MenuItemSpec {
+  std::string caption;  // "-" is a separator
+  std::string shortcut;  // "Ctrl+C", or empty
+  bool enabled = true, visible = true;
+  std::function<void()> on_click;  // runs through the delivery point
+  std::vector<MenuItemSpec> items;
+};
+
+class ControlPeer {
+ public:
+  virtual ~ControlPeer() = default;
+  virtual void SetBounds(const Rect& r) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual void SetFont(const FontSpec& font) = 0;
+  virtual void SetColor(Color color) = 0;
+  virtual void SetCursor(Cursor cursor) = 0;
+  virtual void SetFocus() = 0;
+  virtual void Invalidate() = 0;  // repaint custom-drawn content
+  // The context menu shown on a right click; null for none.
+  virtual void SetPopupMenu(const std::vector<MenuItemSpec>* menu) = 0;
+};
+
+// Text-bearing controls: labels, buttons, panels, radio buttons, forms.
+class CaptionPeer : public virtual ControlPeer {
+ public:
+  virtual void SetCaption(const std::string& caption) = 0;
+};
+
+class EditPeer : public virtual ControlPeer {
+ public:
+  virtual void SetText(const std::string& text) = 0;
+  virtual void SetSelection(int start, int length) = 0;
+  virtual void SetReadOnly(bool read_only) = 0;
+};
+
+// TMemo and TRichEdit: multi-line text; rich edits also take character formats.
+struct CharFormat {
+  int start = 0, length = 0;  // characters
+  Color color = 0;
+  bool underline = false;
+  bool bold = false;
+};
+
+class TextPeer : public virtual EditPeer {
+ public:
+  virtual void SetWordWrap(bool wrap) = 0;
+  virtual void SetScrollBars(bool horizontal, bool vertical) = 0;
+  // Rich edits: the formats to apply over the plain text, in order.
+  virtual void SetFormats(const std::vector<CharFormat>& formats) = 0;
+};
+
+// Read-only view of a list's rows, owned by the component.
+class ListSource {
+ public:
+  virtual ~ListSource() = default;
+  virtual int Count() const = 0;
+  virtual const std::string& Item(int index) const = 0;
+};
+
+class ListPeer : public virtual ControlPeer {
+ public:
+  virtual void SetSource(const ListSource* source) = 0;
+  virtual void ItemsChanged() = 0;  // the count or any row changed
+  virtual void SetItemIndex(int index) = 0;
+  virtual void SetHorizontalExtent(int pixels) = 0;
+};
+
+class ComboPeer : public virtual ControlPeer {
+ public:
+  virtual void SetSource(const ListSource* source) = 0;
+  virtual void ItemsChanged() = 0;
+  virtual void SetItemIndex(int index) = 0;
+  virtual void SetText(const std::string& text) = 0;
+};
+
+class CheckPeer : public virtual CaptionPeer {
+ public:
+  virtual void SetChecked(bool checked) = 0;
+};
+
+class RangePeer : public virtual ControlPeer {
+ public:
+  virtual void SetRange(int min, int max) = 0;
+  virtual void SetPosition(int position) = 0;
+  virtual void SetMarquee(bool marquee) = 0;
+};
+
+class ScrollPeer : public virtual ControlPeer {
+ public:
+  virtual void SetRanges(int horizontal, int vertical) = 0;
+};
+
+// TImage and custom-drawn controls: the peer asks its listener to paint.
+class PaintPeer : public virtual ControlPeer {};
+
+
+class FormPeer : public virtual CaptionPeer {
+ public:
+  virtual void SetMenu(const std::vector<MenuItemSpec>* menu) = 0;  // null: none
+  virtual void SetWindowState(int state) = 0;  // 0 normal, 1 minimised, 2 maximised
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+};
+
+enum class PeerKind {
+  Label, Button, Panel, Bevel, Edit, Memo, RichEdit, ListBox, ComboBox, RadioButton,
+  ScrollBox, Image, ProgressBar, UpDown, DateTimePicker, CustomPaint
+};
+
+struct PeerRequest {
+  PeerKind kind;
+  std::string name;        // component name, for diagnostics and tests
+  std::string class_name;  // "TEdit", ...
+  PeerListener* listener = nullptr;
+  void* parent = nullptr;  // parent's native container (from PeerContainer)
+};
+
+// Messages and dialogs.
+enum class MessageButtons { Ok, YesNo, OkCancel, YesNoCancel };
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum MessageResult { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
+
+struct MessageRequest {
+  std::string caption;
+  std::string text;
+  MessageButtons buttons = MessageButtons::Ok;
+  MessageIcon icon = MessageIcon::None;
+  bool is_error = false;  // the application's exception box
+};
+
+struct FileDialogRequest {
+  bool save = false;
+  std::string title;
+  std::string filter;  // "Vexalon(*.VXL)|*.VXL|Text|*.txt|All Files|*.*"
+  int filter_index = 1;
+  std::string default_ext;
+  std::string initial_dir;
+  std::string file_name;    // initial name in, chosen path out
+  bool overwrite_prompt = false;
+};
+
+struct PrintDialogRequest {
+  int from_page = 0, to_page = 0, min_page = 0, max_page = 0;
+  bool allow_pages = false, allow_selection = false;
+  int copies = 1;
+};
+
+struct FontDialogRequest {
+  FontSpec font;  // in and out
+};
+
+// One print job: pages of text lines in one font, and images on their own pages.
+struct PrintJob {
+  std::string title;
+  bool landscape = false;
+  FontSpec font;
+  std::vector<std::string> lines;
+  struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xAARRGGBB
+  };
+  std::vector<Image> images;  // each on a page after the text
+};
+
+class Widgetset {
+ public:
+  virtual ~Widgetset() = default;
+
+  virtual std::unique_ptr<FormPeer> CreateForm(const std::string& name, PeerListener* listener,
+                                               bool app_window) = 0;
+  virtual std::unique_ptr<ControlPeer> CreateControl(const PeerRequest& request) = 0;
+  // The native container that child peers of this control are placed in.
+  virtual void* ContainerOf(ControlPeer* peer) = 0;
+
+  virtual std::unique_ptr<PaintDevice> CreateImage(int width, int height) = 0;
+  // Decodes the bytes of an image file (PNG, BMP); null when it cannot.
+  virtual std::unique_ptr<PaintDevice> LoadImage(const std::string& bytes) = 0;
+  // The cursor shown over every window while a long step runs (Screen->Cursor).
+  virtual void SetBusyCursor(bool busy) = 0;
+
+  virtual int MessageBox(const MessageRequest& request) = 0;
+  virtual bool FileDialog(FileDialogRequest& request) = 0;
+  virtual bool PrintDialog(PrintDialogRequest& request) = 0;
+  virtual bool FontDialog(FontDialogRequest& request) = 0;
+  // Prints on the printer chosen in the last print dialog (or the default one).
+  virtual void Print(const PrintJob& job) = 0;
+
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+
+  virtual Size ScreenSize() = 0;
+  virtual bool OpenUrl(const std::string& url) = 0;
+
+  // Runs until Quit; ProcessMessages handles what is pending and returns.
+  virtual void Run() = 0;
+  virtual void Quit() = 0;
+  virtual void ProcessMessages() = 0;
+};
+
+}  // namespace quenvar::ws
