@@ -44,7 +44,11 @@ void BM_PairSearchReference(benchmark::State& state) {
     benchmark::DoNotOptimize(rows.sense_rows.data());
   }
 }
-BENCHMARK(BM_PairSearchReference)->Arg(200'000)->Arg(500'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PairSearchReference)
+    ->Arg(200'000)
+    ->Arg(500'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_SenseOnlySearch(benchmark::State& state) {
   const std::string& s = Template(static_cast<int>(state.range(0)));

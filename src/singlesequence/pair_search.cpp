@@ -76,7 +76,8 @@ SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions&
   SearchRows rows;
   if (sense.empty()) {
     rows.messages.push_back(SearchMessage::kNoSenseCandidate);
-    for (int p : antisense) rows.antisense_rows.push_back(AntisenseRowAt(sequence, p, antisense_length));
+    for (int p : antisense)
+      rows.antisense_rows.push_back(AntisenseRowAt(sequence, p, antisense_length));
   }
   if (antisense.empty()) {
     rows.messages.push_back(SearchMessage::kNoAntisenseCandidate);

@@ -166,7 +166,8 @@ TEST(Searches, PrimerLengthNotPositiveIsRefused) {
     const SearchRows sense = SenseOnlySearch(s, c);
     const SearchRows antisense = AntisenseOnlySearch(s, c);
     auto refused = [](const SearchRows& r, SearchMessage message) {
-      return r.status == SearchStatus::kPrimerLengthNotPositive && r.messages == std::vector{message} &&
+      return r.status == SearchStatus::kPrimerLengthNotPositive &&
+             r.messages == std::vector{message} &&
              r.sense_rows.empty() && r.antisense_rows.empty();
     };
     EXPECT_EQ(refused(pair, SearchMessage::kEnterPrimerLengths), row.pair_refused);
