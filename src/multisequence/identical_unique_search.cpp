@@ -5,6 +5,7 @@
 #include "multisequence/identical_unique_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 
@@ -65,27 +66,67 @@ void RadixSort(std::vector<PackedWindow>& windows, int bits) {
   }
 }
 
-// Which records contain each window's text: windows of one text form a group, and a
-// group lists its records once each, in record order.
-struct TextGroups {
-  std::vector<std::uint32_t> group_of;  // per entry
-  std::vector<std::uint32_t> first;     // per group, into records; one extra at the end
-  std::vector<std::uint32_t> records;
+// Which records contain each window's text: windows of one text form a group. Up to
+// 64 records, each window keeps its group's records as a bit mask, which the line
+// builder reads in entry order without chasing a group index; beyond that, groups
+// list their records.
+class RecordSets {
+ public:
+  RecordSets(std::size_t entries, std::size_t record_count) : by_mask_(record_count <= 64) {
+    if (by_mask_) {
+      mask_of_.resize(entries);
+    } else {
+      group_of_.resize(entries);
+      first_.push_back(0);
+    }
+  }
 
+  // `sorted` holds equal texts together, each group in entry order.
   template <typename Window, typename Same>
   void Add(const std::vector<Window>& sorted, Same same) {
     for (std::size_t i = 0; i < sorted.size();) {
-      const auto group = static_cast<std::uint32_t>(first.size() - 1);
       std::size_t j = i;
-      std::uint32_t last_record = UINT32_MAX;
-      for (; j < sorted.size() && same(sorted[i], sorted[j]); ++j) {
-        group_of[sorted[j].entry] = group;
-        if (sorted[j].record != last_record) records.push_back(last_record = sorted[j].record);
+      while (j < sorted.size() && same(sorted[i], sorted[j])) ++j;
+      if (by_mask_) {
+        std::uint64_t mask = 0;
+        for (std::size_t k = i; k < j; ++k) mask |= std::uint64_t{1} << sorted[k].record;
+        for (std::size_t k = i; k < j; ++k) mask_of_[sorted[k].entry] = mask;
+      } else {
+        const auto group = static_cast<std::uint32_t>(first_.size() - 1);
+        std::uint32_t last_record = UINT32_MAX;
+        for (std::size_t k = i; k < j; ++k) {
+          group_of_[sorted[k].entry] = group;
+          if (sorted[k].record != last_record) records_.push_back(last_record = sorted[k].record);
+        }
+        first_.push_back(static_cast<std::uint32_t>(records_.size()));
       }
-      first.push_back(static_cast<std::uint32_t>(records.size()));
       i = j;
     }
   }
+
+  std::size_t Count(std::uint32_t entry) const {
+    if (by_mask_) return static_cast<std::size_t>(std::popcount(mask_of_[entry]));
+    const std::uint32_t g = group_of_[entry];
+    return first_[g + 1] - first_[g];
+  }
+
+  // Calls f(record) for the records of the entry's text, in record order.
+  template <typename F>
+  void ForEach(std::uint32_t entry, F f) const {
+    if (by_mask_) {
+      for (std::uint64_t m = mask_of_[entry]; m != 0; m &= m - 1) f(static_cast<std::size_t>(std::countr_zero(m)));
+      return;
+    }
+    const std::uint32_t g = group_of_[entry];
+    for (std::uint32_t k = first_[g]; k < first_[g + 1]; ++k) f(static_cast<std::size_t>(records_[k]));
+  }
+
+ private:
+  bool by_mask_;
+  std::vector<std::uint64_t> mask_of_;
+  std::vector<std::uint32_t> group_of_;
+  std::vector<std::uint32_t> first_;
+  std::vector<std::uint32_t> records_;
 };
 
 }  // namespace
@@ -175,27 +216,21 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
     steps.Advance(s.size());
   }
 
-  TextGroups groups;
-  groups.group_of.resize(entries);
-  groups.first.push_back(0);
+  RecordSets sets(entries, records.size());
   RadixSort(packed, 2 * std::min(length, kMaxPackedLength));
-  groups.Add(packed, [](const PackedWindow& a, const PackedWindow& b) { return a.key == b.key; });
+  sets.Add(packed, [](const PackedWindow& x, const PackedWindow& y) { return x.key == y.key; });
   std::vector<PackedWindow>().swap(packed);
-  std::sort(unpacked.begin(), unpacked.end(), [](const TextWindow& a, const TextWindow& b) {
-    return a.text != b.text ? a.text < b.text : a.entry < b.entry;
+  std::sort(unpacked.begin(), unpacked.end(), [](const TextWindow& x, const TextWindow& y) {
+    return x.text != y.text ? x.text < y.text : x.entry < y.entry;
   });
-  groups.Add(unpacked, [](const TextWindow& a, const TextWindow& b) { return a.text == b.text; });
+  sets.Add(unpacked, [](const TextWindow& x, const TextWindow& y) { return x.text == y.text; });
   std::vector<TextWindow>().swap(unpacked);
 
   // The lines, in the order the windows were accepted.
-  const auto record_count = [&](std::uint32_t e) {
-    const std::uint32_t g = groups.group_of[e];
-    return groups.first[g + 1] - groups.first[g];
-  };
   std::size_t same_count = 0;
   entry = 0;
   for (std::size_t r = 0; r < records.size(); ++r) {
-    for (std::size_t k = 0; k < accepted[r].size(); ++k) same_count += record_count(entry++) != 1;
+    for (std::size_t k = 0; k < accepted[r].size(); ++k) same_count += sets.Count(entry++) != 1;
     entry += last_window_counts[r];
   }
   result.same.reserve(same_count);
@@ -205,20 +240,22 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
     const std::string_view s = records[r].sequence;
     for (std::uint32_t start : accepted[r]) {
       const std::string_view primer = s.substr(start, l);
-      const std::uint32_t g = groups.group_of[entry++];
-      const std::uint32_t* first = groups.records.data() + groups.first[g];
-      const std::uint32_t* last = groups.records.data() + groups.first[g + 1];
       std::size_t size = 0;
-      for (const std::uint32_t* p = first; p != last; ++p) size += l + 2 + records[*p].title.size();
+      std::size_t count = 0;
+      sets.ForEach(entry, [&](std::size_t k) {
+        size += l + 2 + records[k].title.size();
+        ++count;
+      });
       std::string line;
       line.reserve(size);
-      for (const std::uint32_t* p = first; p != last; ++p) {
+      sets.ForEach(entry, [&](std::size_t k) {
         line.append(primer);
         line += ';';
-        line.append(records[*p].title);
+        line.append(records[k].title);
         line += ';';
-      }
-      (last - first == 1 ? result.different : result.same).push_back(std::move(line));
+      });
+      (count == 1 ? result.different : result.same).push_back(std::move(line));
+      ++entry;
     }
     entry += last_window_counts[r];
     std::vector<std::uint32_t>().swap(accepted[r]);

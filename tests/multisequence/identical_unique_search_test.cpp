@@ -152,6 +152,25 @@ TEST(FindIdenticalUniquePrimers, EqualsTheLiteralSearchOnRandomCases) {
   EXPECT_GT(with_lines, 100);  // the cases exercise both lists
 }
 
+TEST(FindIdenticalUniquePrimers, MoreThanSixtyFourRecordsEqualTheLiteralSearch) {
+  std::mt19937_64 rng(64);
+  const std::string base = testing::RandomBases(rng, 30);
+  std::string text;
+  for (int k = 0; k < 70; ++k) {
+    const std::string s = k % 3 == 0 ? testing::RandomBases(rng, 12) : testing::Substituted(rng, base, 0.1);
+    text += "S" + std::to_string(k) + ">" + s + "<\n";
+  }
+  SearchConditions c = Defaults();
+  c.length = 5;
+  c.gc_range = 100;
+  c.tm_range = 1000;
+  const IdenticalUniqueResult want = reference::IdenticalUnique(text, 70, c);
+  const IdenticalUniqueResult got = FindIdenticalUniquePrimers(text, 70, c);
+  EXPECT_EQ(got.same, want.same);
+  EXPECT_EQ(got.different, want.different);
+  EXPECT_GT(want.same.size(), 100u);
+}
+
 TEST(BestSnpPairs, PairsLinesThatDifferOnlyInTheLastBase) {
   const Lines lines = {"ACGTA;A>;", "ACGTC;\nB>;", "TTTTT;A>;", "ACGTG;A>;", "ACGAA;A>;"};
   EXPECT_EQ(BestSnpPairs(lines, 5),

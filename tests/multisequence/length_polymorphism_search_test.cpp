@@ -111,6 +111,11 @@ TEST(FindLengthPolymorphismPrimers, InsertionDeletionExample) {
   const LengthPolymorphismResult r = FindLengthPolymorphismPrimers(text, files, c);
   ExpectSameRows(r, reference::LengthPolymorphism(text, files, c));
   ASSERT_EQ(r.status, SearchStatus::kOk);
+  EXPECT_EQ(r.sense.size(), 7560u);
+  EXPECT_EQ(r.sense[0], "TCCACTGCCATGTACGGTGC");
+  EXPECT_EQ(r.antisense[0], "GGCCTAGCGGAGTGATATGC");
+  EXPECT_EQ(r.sequences[0], "Seq1>=490-Ins>=491");  // Ins before Del: file-list order
+  EXPECT_NE(std::find(r.sequences.begin(), r.sequences.end(), "Seq1>=230-Del>=229"), r.sequences.end());
   // Every row spans the change between its two sequences, by the size of that change.
   const std::map<std::string, int> index = {{"Seq1", 0}, {"Del", -1}, {"Ins", 1}};
   std::set<std::string> first_names;

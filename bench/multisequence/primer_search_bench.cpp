@@ -1,0 +1,149 @@
+// Benchmarks of the multi-sequence searches: the engines against the literal
+// references (ratio) and alone on megabase sequences (absolute time). Peak memory:
+// run one case under /usr/bin/time -v with --benchmark_filter.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "multisequence/primer_search.h"
+#include "random_sequences.h"
+#include "reference_search.h"
+
+namespace quenvar {
+namespace {
+
+// The default conditions: 22 bases, 50 +- 2 %GC, Basic Tm 66 +- 2, repeat limits 1.
+SearchConditions Defaults() {
+  SearchConditions c;
+  c.length = 22;
+  c.gc = 50;
+  c.gc_range = 2;
+  c.tm_target = 66;
+  c.tm_range = 2;
+  c.formula = TmFormula::kBasic;
+  return c;
+}
+
+// Every window passes (no repeat filter at limit 1, no GC or Tm limit).
+SearchConditions Permissive() {
+  SearchConditions c = Defaults();
+  c.gc_range = 100;
+  c.tm_range = 1000;
+  return c;
+}
+
+// The InsertionDeletion example's conditions: 20 bases, 60 +- 0 %GC, Basic 64 +- 2,
+// repeat limits 2.
+SearchConditions IndelConditions() {
+  SearchConditions c;
+  c.length = 20;
+  c.gc = 60;
+  c.gc_range = 0;
+  c.tm_target = 64;
+  c.tm_range = 2;
+  c.formula = TmFormula::kBasic;
+  c.mono_limit = 2;
+  c.dint_limit = 2;
+  return c;
+}
+
+// Two related sequences of n bases each: the second has 1 % substitutions.
+const std::string& RelatedPair(std::size_t n) {
+  static std::map<std::size_t, std::string> cache;
+  auto [it, added] = cache.try_emplace(n);
+  if (added) {
+    std::mt19937_64 rng(n);
+    const std::string a = testing::RandomBases(rng, n);
+    it->second = "Seq1>" + a + "<\nSeq2>" + testing::Substituted(rng, a, 0.01) + "<";
+  }
+  return it->second;
+}
+
+// `count` sequences of 10 kb: a common one, each copy with one indel of its own.
+struct IndelSet {
+  std::string text;
+  std::vector<std::string> names;
+};
+IndelSet IndelSequences(int count) {
+  std::mt19937_64 rng(2024);
+  const std::string base = testing::RandomBases(rng, 10000);
+  IndelSet set;
+  for (int k = 0; k < count; ++k) {
+    std::string s = base;
+    const std::size_t at = 2000 + 1500 * static_cast<std::size_t>(k);
+    if (k % 2 == 0) {
+      s.insert(at, testing::RandomBases(rng, 1 + static_cast<std::size_t>(k)));
+    } else {
+      s.erase(at, static_cast<std::size_t>(k));
+    }
+    set.names.push_back("Seq" + std::to_string(k + 1));
+    set.text += (k ? "\n" : "") + set.names.back() + ">" + s + "<";
+  }
+  return set;
+}
+
+void Rows(benchmark::State& state, std::size_t rows) {
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_IdenticalUnique_Engine(benchmark::State& state, SearchConditions c) {
+  const std::string& text = RelatedPair(static_cast<std::size_t>(state.range(0)));
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 2, c);
+    rows = r.same.size() + r.different.size();
+    benchmark::DoNotOptimize(r);
+  }
+  Rows(state, rows);
+}
+
+void BM_IdenticalUnique_Reference(benchmark::State& state, SearchConditions c) {
+  const std::string& text = RelatedPair(static_cast<std::size_t>(state.range(0)));
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    IdenticalUniqueResult r = reference::IdenticalUnique(text, 2, c);
+    rows = r.same.size() + r.different.size();
+    benchmark::DoNotOptimize(r);
+  }
+  Rows(state, rows);
+}
+
+BENCHMARK_CAPTURE(BM_IdenticalUnique_Engine, defaults, Defaults())
+    ->Arg(100000)->Arg(1000000)->Arg(5000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IdenticalUnique_Engine, permissive, Permissive())
+    ->Arg(100000)->Arg(1000000)->Arg(5000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IdenticalUnique_Reference, defaults, Defaults())
+    ->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LengthPolymorphism_Engine(benchmark::State& state, SearchConditions c) {
+  const IndelSet set = IndelSequences(static_cast<int>(state.range(0)));
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    LengthPolymorphismResult r = FindLengthPolymorphismPrimers(set.text, set.names, c);
+    rows = r.sense.size();
+    benchmark::DoNotOptimize(r);
+  }
+  Rows(state, rows);
+}
+
+void BM_LengthPolymorphism_Reference(benchmark::State& state, SearchConditions c) {
+  const IndelSet set = IndelSequences(static_cast<int>(state.range(0)));
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    LengthPolymorphismResult r = reference::LengthPolymorphism(set.text, set.names, c);
+    rows = r.sense.size();
+    benchmark::DoNotOptimize(r);
+  }
+  Rows(state, rows);
+}
+
+BENCHMARK_CAPTURE(BM_LengthPolymorphism_Engine, indel_conditions, IndelConditions())
+    ->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LengthPolymorphism_Reference, indel_conditions, IndelConditions())
+    ->Arg(2)->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quenvar
