@@ -17,9 +17,10 @@ function(quenvar_embed_files target)
   foreach(f ${E_FILES})
     list(APPEND deps ${CMAKE_CURRENT_SOURCE_DIR}/${f})
   endforeach()
+  string(REPLACE ";" "|" joined "${deps}")
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -DOUT=${out} "-DFILES=${deps}" -P ${PROJECT_SOURCE_DIR}/cmake/embed.cmake
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} "-DFILES=${joined}" -P ${PROJECT_SOURCE_DIR}/cmake/embed.cmake
     DEPENDS ${deps} ${PROJECT_SOURCE_DIR}/cmake/embed.cmake
-    COMMENT "Embedding window layouts")
+    COMMENT "Embedding window layouts" VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()

@@ -1,4 +1,5 @@
-# Writes OUT: a table {file name, contents} of the FILES, read as raw bytes.
+# Writes OUT: a table {file name, contents} of the FILES (joined by "|"), read as raw bytes.
+string(REPLACE "|" ";" FILES "${FILES}")
 set(body "// Generated at build time: the stored window layouts.\n#include <string_view>\n#include <utility>\n#include <vector>\nnamespace quenvar::forms {\nconst std::vector<std::pair<std::string_view, std::string_view>>& EmbeddedLayouts() {\n  static const std::vector<std::pair<std::string_view, std::string_view>> table = {\n")
 foreach(f ${FILES})
   get_filename_component(name ${f} NAME)

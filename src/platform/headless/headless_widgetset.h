@@ -8,6 +8,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -93,7 +94,11 @@ class HeadlessWidgetset final : public ws::Widgetset {
   void SetClipboardText(const std::string& text) override { clipboard_ = text; }
   ws::Size ScreenSize() override { return screen_; }
   bool OpenUrl(const std::string& url) override;
-  void Run() override {}
+  // There is no loop to run: a test puts what the user does inside it here.
+  std::function<void()> on_run;
+  void Run() override {
+    if (on_run) on_run();
+  }
   void Quit() override { quit_ = true; }
   void ProcessMessages() override {}
   bool QuitRequested() const { return quit_; }

@@ -148,7 +148,6 @@ class Reader {
   std::string StringValue() {
     std::string out;
     while (true) {
-      SkipBlank();
       if (Peek('\'')) {
         ++pos_;
         while (true) {
@@ -173,12 +172,17 @@ class Reader {
       } else {
         break;
       }
-      // A '+' at the end of a line continues the string on the next one.
+      // Parts written side by side join; a '+' joins across lines.
+      if (pos_ < text_.size() && (text_[pos_] == '\'' || text_[pos_] == '#')) continue;
+      const auto saved_pos = pos_;
+      const int saved_line = line_;
       if (Peek('+')) {
         ++pos_;
         continue;
       }
-      if (!(Peek('\'') || Peek('#'))) break;
+      pos_ = saved_pos;
+      line_ = saved_line;
+      break;
     }
     return out;
   }

@@ -1,0 +1,200 @@
+// Smooth controls: state and click behaviour; a plain face for now.
+#include "smoothcontrols/smooth_controls.h"
+
+#include "platform/vcl/layout_reader.h"
+
+namespace quenvar {
+
+namespace {
+
+// Properties of the full drawing that layouts may name.
+bool IsDrawingProperty(const std::string& name) {
+  static const char* const kPrefixes[] = {"Appearance.", "Status.",  "Fill.",    "Shadow.",
+                                          "Picture",     "Bevel",    "Glyph",    "Layout",
+                                          "Spacing",     "Margin",   "Rounding", "Border",
+                                          "Gradient",    "Color",    "Hover",    "Down",
+                                          "Disabled",    "Focus",    "Caption.", "Header.",
+                                          "Footer.",     "Shortcut", "Transparent", "Version",
+                                          "AutoSize",    "Alignment", "WordWrap", "ShowFocus",
+                                          "TabStop",     "Images",   "Elements", "Collaps",
+                                          "Expand",      "Sizeable", "Opacity",  "Hint"};
+  for (const char* p : kPrefixes) {
+    if (name.rfind(p, 0) == 0) return true;
+  }
+  return false;
+}
+
+void PaintFace(ws::PaintDevice& device, const TControl& control, const String& caption, ws::Color fill,
+               const ws::FontSpec& font, bool frame) {
+  const auto size = device.Extent();
+  device.SetBrush(fill, 0);
+  device.SetPen(0x808080, 1, frame ? 0 : 5);
+  device.Rectangle(0, 0, size.width, size.height);
+  device.SetFont(font);
+  device.SetBrush(fill, 1);
+  const int w = device.TextWidth(caption);
+  const int h = device.TextHeight(caption);
+  device.TextOut((size.width - w) / 2, (size.height - h) / 2, caption);
+  (void)control;
+}
+
+template <class T>
+void AddClass(const char* name) {
+  RegisterComponentClass(name, [](TComponent* owner) { return std::make_unique<T>(owner); });
+}
+
+}  // namespace
+
+void RegisterSmoothControls() {
+  static const bool done = [] {
+    AddClass<TSmoothToggleButton>("TSmoothToggleButton");
+    AddClass<TSmoothButton>("TSmoothButton");
+    AddClass<TSmoothLabel>("TSmoothLabel");
+    AddClass<TSmoothPanel>("TSmoothPanel");
+    return true;
+  }();
+  (void)done;
+}
+
+bool SmoothPropertyBag::Accept(const std::string& name, const LayoutValue& v) {
+  if (!IsDrawingProperty(name)) return false;
+  values_[name] = v;
+  return true;
+}
+
+const LayoutValue* SmoothPropertyBag::Find(const std::string& name) const {
+  const auto it = values_.find(name);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+void TSmoothCaption::SetText(const String& text) {
+  if (text_ == text) return;
+  text_ = text;
+  owner_->Invalidate();
+}
+
+// ---------------------------------------------------------------- toggle button
+
+TSmoothToggleButton::TSmoothToggleButton(TComponent* owner) : TCustomControl(owner) {
+  SetBounds(0, 0, 135, 40);
+  TabStop = true;
+  Appearance.Font.on_change = [this] { Invalidate(); };
+}
+
+void TSmoothToggleButton::SetCaption(const String& caption) { TCustomControl::SetCaption(caption); }
+
+void TSmoothToggleButton::SetDown(bool down) {
+  if (down_ == down) return;
+  down_ = down;
+  Invalidate();
+}
+
+void TSmoothToggleButton::UserMouseDown(int, int) {
+  if (!Enabled()) return;
+  pressed_ = true;
+  was_down_ = down_;
+  SetDown(true);
+}
+
+void TSmoothToggleButton::UserMouseUp(int x, int y) {
+  if (!pressed_) return;
+  pressed_ = false;
+  const bool inside = x >= 0 && y >= 0 && x < Width() && y < Height();
+  if (!inside) {
+    SetDown(was_down_);
+    return;
+  }
+  // The class library fires OnClick before the button's own release, so the
+  // handler runs with Down still true; a press on a latched button releases it.
+  Click();
+  if (was_down_ || !AutoToggle) SetDown(false);
+}
+
+void TSmoothToggleButton::Paint(ws::PaintDevice& device) {
+  auto font = Appearance.Font.Spec();
+  PaintFace(device, *this, Caption(), down_ ? 0xC8A070 : 0xF0E0D0, font, true);
+}
+
+bool TSmoothToggleButton::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
+  if (name == "Down") {
+    SetDown(AsBool(v));
+  } else if (name == "AutoToggle") {
+    AutoToggle = AsBool(v);
+  } else if (name.rfind("Appearance.Font.", 0) == 0) {
+    if (!Appearance.Font.SetLayoutProperty(name.substr(16), v)) return false;
+  } else if (TCustomControl::SetLayoutProperty(name, v)) {
+  } else {
+    return bag_.Accept(name, v);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- push button
+
+TSmoothButton::TSmoothButton(TComponent* owner) : TCustomControl(owner) {
+  SetBounds(0, 0, 100, 32);
+  TabStop = true;
+}
+
+void TSmoothButton::UserMouseDown(int, int) {
+  if (!Enabled()) return;
+  pressed_ = true;
+  Invalidate();
+}
+
+void TSmoothButton::UserMouseUp(int x, int y) {
+  if (!pressed_) return;
+  pressed_ = false;
+  Invalidate();
+  if (x >= 0 && y >= 0 && x < Width() && y < Height()) Click();
+}
+
+void TSmoothButton::Paint(ws::PaintDevice& device) {
+  PaintFace(device, *this, Caption(), pressed_ ? 0xC8A070 : 0xF0E0D0, Font().Spec(), true);
+}
+
+bool TSmoothButton::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
+  return TCustomControl::SetLayoutProperty(name, v) || bag_.Accept(name, v);
+}
+
+// ---------------------------------------------------------------- label, panel
+
+TSmoothLabel::TSmoothLabel(TComponent* owner) : TGraphicControl(owner) {
+  SetBounds(0, 0, 200, 40);
+  Caption.Font.on_change = [this] { Invalidate(); };
+}
+
+void TSmoothLabel::Paint(ws::PaintDevice& device) {
+  PaintFace(device, *this, Caption.Text(), ColorToRGB(Color()), Caption.Font.Spec(), false);
+}
+
+bool TSmoothLabel::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
+  if (name == "Caption.Text") Caption.SetText(AsString(v));
+  else if (name.rfind("Caption.Font.", 0) == 0) return Caption.Font.SetLayoutProperty(name.substr(13), v);
+  else return TGraphicControl::SetLayoutProperty(name, v) || bag_.Accept(name, v);
+  return true;
+}
+
+TSmoothPanel::TSmoothPanel(TComponent* owner) : TCustomControl(owner) {
+  SetBounds(0, 0, 250, 200);
+  Caption.Font.on_change = [this] { Invalidate(); };
+}
+
+void TSmoothPanel::Paint(ws::PaintDevice& device) {
+  const auto size = device.Extent();
+  device.SetBrush(ColorToRGB(Color()), 0);
+  device.SetPen(0x808080, 1, 0);
+  device.Rectangle(0, 0, size.width, size.height);
+  device.SetFont(Caption.Font.Spec());
+  device.SetBrush(0, 1);
+  device.TextOut(6, 4, Caption.Text());
+}
+
+bool TSmoothPanel::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
+  if (name == "Caption.Text") Caption.SetText(AsString(v));
+  else if (name.rfind("Caption.Font.", 0) == 0) return Caption.Font.SetLayoutProperty(name.substr(13), v);
+  else return TCustomControl::SetLayoutProperty(name, v) || bag_.Accept(name, v);
+  return true;
+}
+
+}  // namespace quenvar

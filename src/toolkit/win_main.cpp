@@ -1,0 +1,35 @@
+// Sequence toolkit: start-up, window creation and shut-down.
+#include "toolkit/win_main.h"
+
+#include "analysis/primersanalysis_form26.h"
+#include "multisequence/bestsnpolprimers_form28.h"
+#include "multisequence/primers2sequences_form33.h"
+#include "singlesequence/primers_form23.h"
+
+namespace quenvar {
+
+int WinMain(ws::Widgetset& widgetset) {
+  TApplication application(&widgetset);
+  try {
+    Application->Initialize();
+    Application->MainFormOnTaskBar = true;
+    Application->Title = "Quenvar";
+    Application->CreateForm(Form33);
+    Application->CreateForm(Form23);
+    Application->CreateForm(Form28);
+    Application->CreateForm(Form26);
+    Application->Run();
+  } catch (const Exception& e) {
+    Application->ShowException(e);
+  } catch (...) {
+    // Anything outside the Exception family shows as an empty message.
+    try {
+      throw Exception("");
+    } catch (const Exception& e) {
+      Application->ShowException(e);
+    }
+  }
+  return 0;
+}
+
+}  // namespace quenvar

@@ -1,0 +1,320 @@
+// Tests of the class-library semantics the windows rely on, driven through
+// the headless widgetset as a user would.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/headless/raster_image.h"
+#include "support/headless_fixture.h"
+#include "tests/platform/vcl/test_form.h"
+
+namespace quenvar::testing {
+namespace {
+
+const char* const kLayout = R"(
+object Form1: TTestForm
+  Caption = 'Test'
+  ClientWidth = 400
+  ClientHeight = 300
+  Font.Name = 'Verdana'
+  Font.Height = -13
+  object Edit1: TEdit
+    Left = 10
+    Top = 10
+    Width = 100
+    Height = 21
+    OnChange = Edit1Change
+  end
+  object Edit2: TEdit
+    Left = 10
+    Top = 40
+    Width = 100
+    Height = 21
+    Text = '5'
+    OnChange = Edit2Change
+  end
+  object ListBox1: TListBox
+    Left = 10
+    Top = 70
+    Width = 100
+    Height = 80
+    Items.Strings = (
+      'one'
+      'two')
+    OnClick = ListBox1Click
+  end
+  object ComboTM: TComboBox
+    Left = 120
+    Top = 10
+    Width = 100
+    Height = 21
+    Items.Strings = (
+      'Basic'
+      'Simple')
+    OnChange = ComboTMChange
+  end
+  object RadioButton1: TRadioButton
+    Left = 120
+    Top = 40
+    Caption = 'One'
+    OnClick = RadioButton1Click
+  end
+  object RadioButton2: TRadioButton
+    Left = 120
+    Top = 60
+    Caption = 'Two'
+  end
+  object Panel1: TPanel
+    Left = 200
+    Top = 100
+    Width = 150
+    Height = 100
+    object Bad: TButton
+      Left = 10
+      Top = 10
+      Caption = 'Bad'
+      OnClick = BadClick
+    end
+    object Alien: TButton
+      Left = 10
+      Top = 40
+      Caption = 'Alien'
+      OnClick = AlienClick
+    end
+  end
+  object Hidden: TButton
+    Caption = 'Hidden'
+    Visible = False
+    OnClick = HiddenClick
+  end
+  object UpDown1: TUpDown
+    Left = 110
+    Top = 40
+    Min = 1
+    Max = 9
+    Position = 5
+    Associate = Edit2
+  end
+end
+)";
+
+class ComponentModelTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    std::map<std::string, TNotifyEvent> handlers = {
+        {"Edit1Change", [this](TObject*) { Edit1Change(); }},
+        {"Edit2Change", [this](TObject*) { log += "[Edit2:" + edit2->Text() + "]"; }},
+        {"ListBox1Click", [this](TObject*) { log += "[list:" + std::to_string(list->ItemIndex()) + "]"; }},
+        {"ComboTMChange", [this](TObject*) { log += "[combo:" + combo->Text() + "]"; }},
+        {"RadioButton1Click", [this](TObject*) { log += "[radio]"; }},
+        {"BadClick", [](TObject*) { StrToInt("abc"); }},
+        {"AlienClick", [](TObject*) { throw std::runtime_error("not ours"); }},
+        {"HiddenClick", [this](TObject*) { log += "[hidden]"; }},
+    };
+    form = new TTestForm(app.get(), handlers, kLayout);
+    app->Adopt(std::unique_ptr<TCustomForm>(form));
+    edit1 = form->Get<TEdit>("Edit1");
+    edit2 = form->Get<TEdit>("Edit2");
+    list = form->Get<TListBox>("ListBox1");
+    combo = form->Get<TComboBox>("ComboTM");
+  }
+
+  // Cleans its own box the way the windows do: the write-back runs this
+  // handler again, nested, before the outer run goes on.
+  void Edit1Change() {
+    log += "[Edit1:" + edit1->Text();
+    const String cleaned = StringReplace(edit1->Text(), " ", "", rfReplaceAll);
+    if (cleaned != edit1->Text()) edit1->SetText(cleaned);
+    edit2->SetText(IntToStr(static_cast<int>(edit1->Text().size())));
+    log += "]";
+  }
+
+  TTestForm* form = nullptr;
+  TEdit *edit1 = nullptr, *edit2 = nullptr;
+  TListBox* list = nullptr;
+  TComboBox* combo = nullptr;
+  std::string log;
+};
+
+TEST_F(ComponentModelTest, TextWritesRunChangeHandlersAtOnceNested) {
+  EXPECT_EQ(edit2->Text(), "5");  // reading the layout ran no handler
+  const struct {
+    const char* name;
+    const char* text;
+    const char* log;
+  } steps[] = {
+      {"a new text runs the handler, which writes another box", "AC", "[Edit1:AC[Edit2:2]]"},
+      {"the same text runs nothing", "AC", ""},
+      {"a write-back from inside the handler nests", "A GT", "[Edit1:A GT[Edit1:AGT[Edit2:3]]]"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    log.clear();
+    edit1->SetText(s.text);
+    EXPECT_EQ(log, s.log);
+  }
+  EXPECT_EQ(edit1->Text(), "AGT");
+}
+
+TEST_F(ComponentModelTest, UserEventsRunHandlersCodeSelectionsDoNot) {
+  form->Show();
+  list->SetItemIndex(1);
+  form->Get<TRadioButton>("RadioButton1")->SetChecked(true);
+  combo->SetItemIndex(1);
+  EXPECT_EQ(combo->Text(), "Simple");
+  EXPECT_EQ(log, "");
+
+  User::SelectRow(list, 0);
+  User::Check(form->Get<TRadioButton>("RadioButton2"));
+  User::Check(form->Get<TRadioButton>("RadioButton1"));
+  User::SelectItem(combo, 0);
+  User::Type(edit2, "7");
+  EXPECT_EQ(log, "[list:0][radio][combo:Basic][Edit2:7]");
+  EXPECT_TRUE(list->Selected(0));
+  EXPECT_FALSE(form->Get<TRadioButton>("RadioButton2")->Checked());
+  EXPECT_TRUE(edit2->Focused());
+}
+
+TEST_F(ComponentModelTest, HiddenButtonsAreClickedByCodeNotByTheUser) {
+  form->Show();
+  auto* hidden = form->Get<TButton>("Hidden");
+  hidden->Click();
+  EXPECT_EQ(log, "[hidden]");
+  EXPECT_EQ(hidden->Peer(), nullptr);  // hidden controls get no peer
+  EXPECT_THROW(User::Click(hidden), Exception);
+}
+
+TEST_F(ComponentModelTest, ExceptionsInHandlersShowTheErrorBoxAndTheProgramGoesOn) {
+  form->Show();
+  ws.ExpectError("'abc' is not a valid integer value");
+  User::Click(form->Get<TButton>("Bad"));
+  ws.ExpectError("");
+  User::Click(form->Get<TButton>("Alien"));
+  ASSERT_EQ(ws.Messages().size(), 2u);
+  EXPECT_EQ(ws.Messages()[0].caption, "Quenvar");
+  EXPECT_TRUE(ws.Messages()[0].is_error);
+  User::Type(edit1, "GC");  // still running
+  EXPECT_EQ(edit2->Text(), "2");
+}
+
+TEST_F(ComponentModelTest, UpDownWritesItsBox) {
+  form->Show();
+  auto* updown = form->Get<TUpDown>("UpDown1");
+  User::PressArrow(updown, +1);
+  EXPECT_EQ(edit2->Text(), "6");
+  User::Type(edit2, "9");
+  User::PressArrow(updown, +1);  // clamps at the maximum
+  EXPECT_EQ(updown->Position(), 9);
+  updown->SetPosition(3);
+  EXPECT_EQ(edit2->Text(), "3");
+}
+
+TEST_F(ComponentModelTest, ScaleByUsesMulDivOnEdgesAndFonts) {
+  form->ScaleBy(62, 100);
+  // Left 10 -> 6; right edge 110 -> 68; font 13 -> 8; the child follows its parent's font.
+  EXPECT_EQ(edit1->Left(), 6);
+  EXPECT_EQ(edit1->Width(), 62);
+  EXPECT_EQ(edit1->Height(), MulDiv(31, 62, 100) - MulDiv(10, 62, 100));
+  EXPECT_EQ(form->Font().Height(), 8);
+  EXPECT_EQ(edit1->Font().Height(), 8);
+  EXPECT_EQ(form->Width(), 248);
+}
+
+TEST_F(ComponentModelTest, ClosingTheMainFormEndsTheLoopOthersHide) {
+  form->Show();
+  ASSERT_EQ(app->MainForm(), form);
+  auto* other = new TTestForm(app.get(), {}, "object Form2: TTestForm\nend\n");
+  app->Adopt(std::unique_ptr<TCustomForm>(other));
+  other->Show();
+  User::CloseWindow(other);
+  EXPECT_FALSE(other->Visible());
+  EXPECT_FALSE(app->Terminated());
+  User::CloseWindow(form);
+  EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(ComponentModelTest, ClipboardCommandsActOnTheSelection) {
+  edit1->SetText("ACGT");
+  edit1->SetSelStart(1);
+  edit1->SetSelLength(2);
+  edit1->CopyToClipboard();
+  EXPECT_EQ(ws.ClipboardText(), "CG");
+  edit1->CutToClipboard();
+  EXPECT_EQ(edit1->Text(), "AT");
+  edit1->SetSelStart(1);
+  edit1->PasteFromClipboard();
+  EXPECT_EQ(edit1->Text(), "ACGT");
+}
+
+TEST_F(HeadlessTest, MemoAndRichEditShareLinesAndText) {
+  TRichEdit rich(nullptr);
+  int changes = 0;
+  rich.OnChange = [&](TObject*) { ++changes; };
+  rich.Lines()->Add("Seq1>ACGT<");
+  rich.Lines()->Add("Seq2>TTTT<");
+  EXPECT_EQ(rich.Text(), "Seq1>ACGT<\r\nSeq2>TTTT<");
+  EXPECT_EQ(changes, 2);
+  rich.SetText("A\r\nB");
+  EXPECT_EQ(rich.Lines()->Count(), 2);
+  EXPECT_EQ(changes, 3);
+  rich.SetSelStart(0);
+  rich.SetSelLength(1);
+  rich.SelAttributes()->SetColor(clRed);
+  rich.SelAttributes()->SetStyle(fsUnderline);
+  ASSERT_EQ(rich.Formats().size(), 2u);
+  EXPECT_TRUE(rich.Formats()[1].underline);
+  EXPECT_EQ(rich.Formats()[1].color, clRed);
+  rich.Print("Print");
+  ASSERT_EQ(ws.Prints().size(), 1u);
+  EXPECT_EQ(ws.Prints()[0].title, "Print");
+  EXPECT_EQ(ws.Prints()[0].lines, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(HeadlessTest, CanvasRectangleLeavesRightAndBottomEdgesUnpainted) {
+  TImage image(nullptr);
+  image.SetBounds(0, 0, 20, 20);
+  auto* canvas = image.Canvas();
+  canvas->Brush.Color = clRed;
+  canvas->Pen.Color = clBlack;
+  canvas->Rectangle(2, 2, 10, 10);
+  EXPECT_EQ(canvas->Pixel(2, 2), clBlack);
+  EXPECT_EQ(canvas->Pixel(9, 9), clBlack);
+  EXPECT_EQ(canvas->Pixel(5, 5), clRed);
+  EXPECT_EQ(canvas->Pixel(10, 5), clWhite);
+  EXPECT_EQ(canvas->Pixel(5, 10), clWhite);
+  canvas->Font.SetHeight(10);
+  EXPECT_GT(canvas->TextWidth("ACGT"), canvas->TextWidth("A"));
+}
+
+TEST_F(HeadlessTest, DialogsAreAnsweredFromTheScript) {
+  TOpenDialog open(nullptr);
+  open.Filter = "Vexalon(*.VXL)|*.VXL|Text|*.txt|All Files|*.*";
+  ws.ExpectOpenFile("/tmp/a.vxl");
+  ASSERT_TRUE(open.Execute());
+  EXPECT_EQ(open.FileName, "/tmp/a.vxl");
+  ws.ExpectOpenFile("");
+  EXPECT_FALSE(open.Execute());
+  TPrintDialog print(nullptr);
+  ws.ExpectPrintDialog(false);
+  EXPECT_FALSE(print.Execute());
+  ws.ExpectMessage("Do you want to analyze the selected primer?", IDYES);
+  EXPECT_EQ(ShowMessageBox("Do you want to analyze the selected primer?", MB_YESNO), IDYES);
+  EXPECT_EQ(ws.Messages().back().buttons, ws::MessageButtons::YesNo);
+}
+
+TEST_F(HeadlessTest, RegistryKeysLiveInTheStore) {
+  TRegistry reg;
+  reg.RootKey = HKEY_CLASSES_ROOT;
+  EXPECT_FALSE(reg.KeyExists(".VXL"));
+  ASSERT_TRUE(reg.OpenKey(".VXL", true));
+  reg.WriteString("", "Quenvar.Document");
+  reg.CloseKey();
+  EXPECT_TRUE(reg.KeyExists(".VXL"));
+  ASSERT_TRUE(reg.OpenKey(".VXL", false));
+  EXPECT_EQ(reg.ReadString(""), "Quenvar.Document");
+  EXPECT_FALSE(reg.OpenKey("\\Missing", false));
+}
+
+}  // namespace
+}  // namespace quenvar::testing

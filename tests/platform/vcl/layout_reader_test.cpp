@@ -1,0 +1,102 @@
+// Tests of the layout reader: values of every kind, and errors that name the
+// layout and the line.
+#include <gtest/gtest.h>
+
+#include "support/headless_fixture.h"
+#include "tests/platform/vcl/test_form.h"
+
+namespace quenvar::testing {
+namespace {
+
+class LayoutReaderTest : public HeadlessTest {
+ protected:
+  TTestForm* Read(const std::string& text) {
+    auto* form = new TTestForm(app.get(), {{"Click", [](TObject*) {}}}, text);
+    app->Adopt(std::unique_ptr<TCustomForm>(form));
+    return form;
+  }
+};
+
+TEST_F(LayoutReaderTest, ReadsEveryKindOfValue) {
+  auto* form = Read(R"(object Form1: TTestForm
+  Caption = 'It''s '#241'o' +
+    ' more'
+  Color = $00FFFFFF
+  object Panel1: TPanel
+    Font.Style = [fsBold, fsUnderline]
+    object Memo1: TMemo
+      Lines.Strings = (
+        'first'
+        'second')
+    end
+  end
+  object Image1: TImage
+    Picture.Data = {
+      0A0B
+      FF}
+    OnClick = Click
+  end
+  object MainMenu1: TMainMenu
+    object Help1: TMenuItem
+      Caption = 'Help'
+      object Line1: TMenuItem
+        Caption = '1-Open'
+        ShortCut = 'Ctrl+C'
+      end
+    end
+  end
+end
+)");
+  EXPECT_EQ(form->Caption(), "It's \xC3\xB1o more");
+  EXPECT_EQ(form->Color(), 0xFFFFFFu);
+  auto* memo = form->Get<TMemo>("Memo1");
+  EXPECT_EQ(memo->Parent(), form->Get<TPanel>("Panel1"));
+  EXPECT_EQ(memo->Font().Style(), fsBold | fsUnderline);  // from its parent
+  EXPECT_EQ(memo->Text(), "first\r\nsecond");
+  EXPECT_EQ(form->Get<TImage>("Image1")->Picture.data, "\x0A\x0B\xFF");
+  EXPECT_TRUE(form->Get<TImage>("Image1")->OnClick);
+  auto* help = dynamic_cast<TMenuItem*>(form->FindComponent("Help1"));
+  ASSERT_NE(help, nullptr);
+  ASSERT_EQ(help->Count(), 1);
+  EXPECT_EQ(help->Items(0)->ShortCut(), "Ctrl+C");
+  // Components keep the layout's order, nested ones included.
+  std::vector<std::string> names;
+  for (int i = 0; i < form->ComponentCount(); ++i) names.push_back(form->Components(i)->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Panel1", "Memo1", "Image1", "MainMenu1", "Help1", "Line1"}));
+}
+
+TEST_F(LayoutReaderTest, ErrorsNameTheLayoutAndTheLine) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"unknown class", "object F: TTestForm\n  object X: TFoo\n  end\nend\n",
+       "test.layout(2): unknown class TFoo"},
+      {"unknown property", "object F: TTestForm\n  object E: TEdit\n    Colour = clRed\n  end\nend\n",
+       "test.layout(3): unknown property Colour of TEdit"},
+      {"unknown handler", "object F: TTestForm\n  object E: TEdit\n    OnChange = Edit9Change\n  end\nend\n",
+       "test.layout(3): unknown handler Edit9Change"},
+      {"unknown event", "object F: TTestForm\n  object L: TLabel\n    OnChange = Click\n  end\nend\n",
+       "test.layout(3): unknown event OnChange of TLabel"},
+      {"bad value", "object F: TTestForm\n  Left = 'x'\nend\n",
+       "test.layout(2): bad value for Left: an integer is expected"},
+      {"unterminated string", "object F: TTestForm\n  Caption = 'abc\nend\n", "test.layout(2): unterminated string"},
+      {"wrong window", "object F: TForm99\nend\n", "test.layout(1): the layout is for TForm99, not TTestForm"},
+      {"missing end", "object F: TTestForm\n  Left = 1\n", "test.layout(3): 'end' expected"},
+      {"unknown reference", "object F: TTestForm\n  object U: TUpDown\n    Associate = Nothing\n  end\nend\n",
+       "test.layout(3): unknown component Nothing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      Read(c.text);
+      ADD_FAILURE() << "no error";
+    } catch (const ELayoutError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quenvar::testing

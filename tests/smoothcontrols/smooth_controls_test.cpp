@@ -1,0 +1,108 @@
+// Tests of the smooth controls' surface: clicks, latching, captions.
+#include <gtest/gtest.h>
+
+#include "smoothcontrols/smooth_controls.h"
+#include "support/headless_fixture.h"
+#include "tests/platform/vcl/test_form.h"
+
+namespace quenvar::testing {
+namespace {
+
+class SmoothControlsTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    RegisterSmoothControls();
+    form = new TTestForm(app.get(),
+                         {{"ToggleClick", [this](TObject*) { ToggleClick(); }},
+                          {"ToggleEnter", [this](TObject*) { log += "[enter]"; }},
+                          {"PushClick", [this](TObject*) { log += "[push]"; }}},
+                         R"(object F: TTestForm
+  object Panel: TSmoothPanel
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 200
+    Caption.Text = 'Primer conditions'
+    Fill.Color = clWhite
+    object Toggle: TSmoothToggleButton
+      Left = 10
+      Top = 10
+      Width = 133
+      Height = 40
+      Caption = 'Analysis'
+      Appearance.Font.Size = 12
+      Appearance.Font.Name = 'Tahoma'
+      Status.Visible = False
+      OnClick = ToggleClick
+      OnEnter = ToggleEnter
+    end
+    object Push: TSmoothButton
+      Left = 10
+      Top = 60
+      Caption = 'Default values'
+      OnClick = PushClick
+    end
+  end
+  object Title: TSmoothLabel
+    Caption.Text = 'Sense'
+    Caption.Font.Height = -23
+  end
+end
+)");
+    app->Adopt(std::unique_ptr<TCustomForm>(form));
+    form->Show();
+    toggle = form->Get<TSmoothToggleButton>("Toggle");
+  }
+
+  void ToggleClick() {
+    log += toggle->Down() ? "[click down]" : "[click up]";
+    if (release_in_handler) toggle->SetDown(false);
+  }
+
+  TTestForm* form = nullptr;
+  TSmoothToggleButton* toggle = nullptr;
+  bool release_in_handler = false;
+  std::string log;
+};
+
+TEST_F(SmoothControlsTest, ToggleRunsItsHandlerWhileDownAndLatches) {
+  User::Click(toggle);
+  EXPECT_EQ(log, "[enter][click down]");
+  EXPECT_TRUE(toggle->Down());  // the handler left it latched
+  log.clear();
+  User::Click(toggle);  // the next press releases it, after the handler
+  EXPECT_EQ(log, "[click down]");
+  EXPECT_FALSE(toggle->Down());
+  log.clear();
+  release_in_handler = true;
+  User::Click(toggle);
+  EXPECT_EQ(log, "[click down]");
+  EXPECT_FALSE(toggle->Down());
+}
+
+TEST_F(SmoothControlsTest, CodeChangesRunNoEvents) {
+  toggle->SetDown(true);
+  toggle->SetCaption("Analisis");
+  toggle->Appearance.Font.SetSize(10);
+  form->Get<TSmoothLabel>("Title")->Caption.SetText("Sentido");
+  form->Get<TSmoothPanel>("Panel")->Caption.SetText("Condiciones de cebador");
+  EXPECT_EQ(log, "");
+  EXPECT_EQ(toggle->Caption(), "Analisis");
+  EXPECT_EQ(toggle->Appearance.Font.Size(), 10);
+  EXPECT_EQ(form->Get<TSmoothLabel>("Title")->Caption.Text(), "Sentido");
+  toggle->Click();
+  EXPECT_EQ(log, "[click down]");
+}
+
+TEST_F(SmoothControlsTest, PushButtonIsMomentaryAndPanelHoldsControls) {
+  auto* push = form->Get<TSmoothButton>("Push");
+  User::Click(push);
+  User::Click(push);
+  EXPECT_EQ(log, "[push][push]");
+  EXPECT_EQ(push->Parent(), form->Get<TSmoothPanel>("Panel"));
+  EXPECT_STREQ(toggle->ClassName(), "TSmoothToggleButton");
+}
+
+}  // namespace
+}  // namespace quenvar::testing
