@@ -55,7 +55,7 @@ void BM_PrimerPairAnalysis(benchmark::State& state) {
   const std::string sense = RandomPrimer(length, 1);
   const std::string antisense = RandomPrimer(length, 2);
   for (auto _ : state) {
-    quenvar::PrimerPairAnalysis run = quenvar::AnalysePrimerPair(sense, antisense, '.');
+    quenvar::PrimerPairAnalysis run = quenvar::AnalysePrimerPair(sense, antisense);
     benchmark::DoNotOptimize(run);
   }
 }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "analysis/complementarity_listing.h"
-#include "analysis/general_float_format.h"
+#include "platform/vcl/sysutils.h"
 
 namespace quenvar {
 namespace {
@@ -104,7 +104,7 @@ PrimerNumbers ComputePrimerNumbers(const BaseCounts& counts) {
 
 std::string CutTmText(const std::string& text) { return text.substr(0, kTmCutLength); }
 
-PrimerResultTexts PrimerResultsAsText(const PrimerNumbers& numbers, char decimal_separator) {
+PrimerResultTexts PrimerResultsAsText(const PrimerNumbers& numbers) {
   PrimerResultTexts texts;
   texts.count_a = std::to_string(numbers.counts.a);
   texts.count_g = std::to_string(numbers.counts.g);
@@ -112,16 +112,15 @@ PrimerResultTexts PrimerResultsAsText(const PrimerNumbers& numbers, char decimal
   texts.count_t = std::to_string(numbers.counts.t);
   texts.length = std::to_string(numbers.length);
   texts.gc_content = std::to_string(numbers.gc_percent);
-  texts.molecular_weight = FloatToStrF15(numbers.molecular_weight, decimal_separator);
-  texts.tm_basic =
-      CutTmText(FloatToStrF15(static_cast<long double>(numbers.tm_basic), decimal_separator));
-  texts.tm_simple = CutTmText(FloatToStrF15(numbers.tm_simple, decimal_separator));
-  texts.tm_salt = CutTmText(FloatToStrF15(numbers.tm_salt, decimal_separator));
+  texts.molecular_weight = FloatToStr(numbers.molecular_weight);
+  texts.tm_basic = CutTmText(FloatToStr(static_cast<long double>(numbers.tm_basic)));
+  texts.tm_simple = CutTmText(FloatToStr(numbers.tm_simple));
+  texts.tm_salt = CutTmText(FloatToStr(numbers.tm_salt));
   return texts;
 }
 
 PrimerPairAnalysis AnalysePrimerPair(const std::string& sense_box,
-                                     const std::string& antisense_box, char decimal_separator) {
+                                     const std::string& antisense_box) {
   PrimerPairAnalysis run;
   run.sense_text = sense_box;
   run.antisense_text = antisense_box;
@@ -146,7 +145,7 @@ PrimerPairAnalysis AnalysePrimerPair(const std::string& sense_box,
       error = true;
     } else {
       run.sense_results =
-          PrimerResultsAsText(ComputePrimerNumbers(scan.counts), decimal_separator);
+          PrimerResultsAsText(ComputePrimerNumbers(scan.counts));
       run.sense_self_lines = SenseSelfLines(run.sense_text);
     }
   }
@@ -163,7 +162,7 @@ PrimerPairAnalysis AnalysePrimerPair(const std::string& sense_box,
     // A bad sense primer keeps the antisense panel empty too.
     if (!error) {
       run.antisense_results =
-          PrimerResultsAsText(ComputePrimerNumbers(scan.counts), decimal_separator);
+          PrimerResultsAsText(ComputePrimerNumbers(scan.counts));
       run.antisense_self_lines = AntisenseSelfLines(run.antisense_text);
     }
   }

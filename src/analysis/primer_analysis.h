@@ -77,7 +77,9 @@ struct PrimerResultTexts {
   std::string tm_simple;         // Edit24 / Edit15, cut
   std::string tm_salt;           // Edit10 / Edit16, cut
 };
-PrimerResultTexts PrimerResultsAsText(const PrimerNumbers& numbers, char decimal_separator);
+// Float texts are the class library's general format with the user's decimal
+// separator (FormatSettings).
+PrimerResultTexts PrimerResultsAsText(const PrimerNumbers& numbers);
 
 // The Tm boxes keep the first 5 characters of the float text: a cut, not a
 // rounding ("-105.59709" shows "-105.").
@@ -113,6 +115,6 @@ struct PrimerPairAnalysis {
 // primer leaves both panels empty; the listing between the primers is built
 // whenever both boxes hold text after blank removal, bad characters or not.
 PrimerPairAnalysis AnalysePrimerPair(const std::string& sense_box,
-                                     const std::string& antisense_box, char decimal_separator);
+                                     const std::string& antisense_box);
 
 }  // namespace quenvar

@@ -16,7 +16,7 @@ PrintedPanel PanelOf(const std::string& primer, const std::string& position,
 }
 
 TEST(AnalysisReport, SenseDocumentOfAnAnalysedPrimer) {
-  const PrimerPairAnalysis run = AnalysePrimerPair("ACGT", "", '.');
+  const PrimerPairAnalysis run = AnalysePrimerPair("ACGT", "");
   ASSERT_TRUE(run.sense_results.has_value());
   const std::vector<std::string> expected = {
       "        Quenvar Primer analysis ",

@@ -2,11 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "analysis/complementarity_listing.h"
-#include "analysis/general_float_format.h"
 #include "analysis/primer_analysis.h"
+#include "platform/vcl/sysutils.h"
 
 namespace quenvar {
 namespace {
+
+// The user's decimal separator for one scope; '.' again afterwards.
+class DecimalSeparator {
+ public:
+  explicit DecimalSeparator(char separator) { FormatSettings().DecimalSeparator = separator; }
+  ~DecimalSeparator() { FormatSettings().DecimalSeparator = '.'; }
+};
 
 std::string Repeat(const std::string& unit, int times) {
   std::string out;
@@ -36,7 +43,8 @@ void ExpectPanel(const PrimerResultTexts& actual, const PrimerResultTexts& expec
 PrimerResultTexts TextsOf(const std::string& primer, char separator) {
   const PrimerScan scan = ScanPrimer(primer);
   EXPECT_TRUE(scan.valid);
-  return PrimerResultsAsText(ComputePrimerNumbers(scan.counts), separator);
+  const DecimalSeparator user_format(separator);
+  return PrimerResultsAsText(ComputePrimerNumbers(scan.counts));
 }
 
 TEST(PrimerNumbers, WorkedValuesAsTheBoxesShowThem) {
@@ -67,11 +75,14 @@ TEST(PrimerNumbers, CommaSeparator) {
 
 TEST(PrimerNumbers, FullTmTextsBeforeTheCut) {
   const PrimerNumbers agct = ComputePrimerNumbers({5, 5, 5, 5});
-  EXPECT_EQ(FloatToStrF15(agct.tm_simple, '.'), "51.78");
-  EXPECT_EQ(FloatToStrF15(agct.tm_salt, '.'), "58.40291");
+  EXPECT_EQ(FloatToStr(agct.tm_simple), "51.78");
+  EXPECT_EQ(FloatToStr(agct.tm_salt), "58.40291");
+  EXPECT_EQ(FloatToStr(agct.molecular_weight), "6258");
   const PrimerNumbers a = ComputePrimerNumbers({1, 0, 0, 0});
-  EXPECT_EQ(FloatToStrF15(a.tm_simple, '.'), "-607.5");
-  EXPECT_EQ(FloatToStrF15(a.tm_salt, '.'), "-741.09709");
+  EXPECT_EQ(FloatToStr(a.tm_simple), "-607.5");
+  EXPECT_EQ(FloatToStr(a.tm_salt), "-741.09709");
+  const PrimerNumbers acgt = ComputePrimerNumbers({1, 1, 1, 1});
+  EXPECT_EQ(FloatToStr(acgt.tm_salt), "-105.59709");
 }
 
 // The percentage goes through single precision and an extended product, so it
@@ -190,7 +201,7 @@ TEST(AnalysePrimerPair, Runs) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const PrimerPairAnalysis run = AnalysePrimerPair(row.sense_box, row.antisense_box, '.');
+    const PrimerPairAnalysis run = AnalysePrimerPair(row.sense_box, row.antisense_box);
     EXPECT_EQ(run.both_empty, row.sense_box.empty() && row.antisense_box.empty());
     EXPECT_EQ(run.sense_text, row.sense_text);
     EXPECT_EQ(run.antisense_text, row.antisense_text);
@@ -208,8 +219,9 @@ TEST(AnalysePrimerPair, Runs) {
 // Blank removal must not double the lists: a run on "AC GT" gives what a run
 // on "ACGT" gives, each listing once and reordered once.
 TEST(AnalysePrimerPair, BlankRemovalGivesTheCleanRun) {
-  const PrimerPairAnalysis with_blanks = AnalysePrimerPair("AC GT", " GAA TTC", ',');
-  const PrimerPairAnalysis clean = AnalysePrimerPair("ACGT", "GAATTC", ',');
+  const DecimalSeparator user_format(',');
+  const PrimerPairAnalysis with_blanks = AnalysePrimerPair("AC GT", " GAA TTC");
+  const PrimerPairAnalysis clean = AnalysePrimerPair("ACGT", "GAATTC");
   EXPECT_EQ(with_blanks.sense_self_lines, clean.sense_self_lines);
   EXPECT_EQ(with_blanks.between_lines, clean.between_lines);
   EXPECT_EQ(with_blanks.antisense_self_lines, clean.antisense_self_lines);
