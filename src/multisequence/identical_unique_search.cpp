@@ -162,7 +162,7 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
   std::vector<std::vector<std::uint32_t>> accepted(records.size());
   // The window ending on the last base, when no candidate, joins the grouping only
   // if its text could be a candidate's.
-  std::vector<std::uint8_t> last_window_counts(records.size());
+  std::vector<std::uint8_t> last_window_joins(records.size());
   for (std::size_t r = 0; r < records.size(); ++r) {
     const std::string_view s = records[r].sequence;
     accepted[r] = AcceptedWindows(s, length, repeats, gc_tm);
@@ -170,7 +170,7 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
     if (s.size() > l) {
       const std::string_view last = s.substr(s.size() - l);
       const int g = static_cast<int>(std::count_if(last.begin(), last.end(), [](char c) { return c == 'G' || c == 'C'; }));
-      last_window_counts[r] = !repeats.Rejects(last) && gc_tm.Accepts(g);
+      last_window_joins[r] = !repeats.Rejects(last) && gc_tm.Accepts(g);
     }
     steps.Advance(s.size());
   }
@@ -185,14 +185,14 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
   std::vector<PackedWindow> packed;
   std::vector<TextWindow> unpacked;
   std::size_t entries = result.candidate_count;
-  for (std::uint8_t c : last_window_counts) entries += c;
+  for (std::uint8_t c : last_window_joins) entries += c;
   if (length <= kMaxPackedLength) packed.reserve(entries);
   const std::uint64_t mask = length >= kMaxPackedLength ? ~std::uint64_t{0} : (std::uint64_t{1} << (2 * length)) - 1;
   std::uint32_t entry = 0;
   for (std::size_t r = 0; r < records.size(); ++r) {
     const std::string_view s = records[r].sequence;
     const std::vector<std::uint32_t>& starts = accepted[r];
-    const std::size_t count = starts.size() + last_window_counts[r];
+    const std::size_t count = starts.size() + last_window_joins[r];
     const auto record = static_cast<std::uint32_t>(r);
     // Roll the packed key along the record; a window holding a non-base character
     // (or longer than 32) is grouped by its text instead.
@@ -231,7 +231,7 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
   entry = 0;
   for (std::size_t r = 0; r < records.size(); ++r) {
     for (std::size_t k = 0; k < accepted[r].size(); ++k) same_count += sets.Count(entry++) != 1;
-    entry += last_window_counts[r];
+    entry += last_window_joins[r];
   }
   result.same.reserve(same_count);
   result.different.reserve(result.candidate_count - same_count);
@@ -257,7 +257,7 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
       (count == 1 ? result.different : result.same).push_back(std::move(line));
       ++entry;
     }
-    entry += last_window_counts[r];
+    entry += last_window_joins[r];
     std::vector<std::uint32_t>().swap(accepted[r]);
     steps.Advance(s.size());
   }

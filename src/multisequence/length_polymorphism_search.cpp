@@ -172,8 +172,11 @@ class PassSearch {
                                  layout.b[static_cast<std::size_t>(layout.element_of[s])];
         result.sense.emplace_back(sense);
         result.antisense.push_back(antisense[t]);
-        result.sequences.push_back(name_a_ + ">=" + std::to_string(d_a + length_) + "-" + partners[k] +
-                                   ">=" + std::to_string(d_b + length_));
+        std::string& row = result.sequences.emplace_back();
+        const std::string a_text = std::to_string(d_a + length_);
+        const std::string b_text = std::to_string(d_b + length_);
+        row.reserve(name_a_.size() + partners[k].size() + a_text.size() + b_text.size() + 5);
+        row.append(name_a_).append(">=").append(a_text).append("-").append(partners[k]).append(">=").append(b_text);
       }
       steps.Advance(1);
     }

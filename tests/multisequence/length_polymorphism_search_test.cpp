@@ -58,7 +58,7 @@ void ExpectSameRows(const LengthPolymorphismResult& got, const LengthPolymorphis
 
 TEST(FindLengthPolymorphismPrimers, WorkedCaseThreeBasesInsertedBetweenThePrimers) {
   std::mt19937_64 rng(42);
-  const std::string a = testing::RandomBases(rng, 400);
+  const std::string a = testing::RandomBases(rng, 330);
   const std::string b = a.substr(0, 200) + "TTT" + a.substr(200);
   const std::string text = Records({{"A", a}, {"B", b}});
   const LengthPolymorphismResult r = FindLengthPolymorphismPrimers(text, {"A", "B"}, Permissive(20));
@@ -250,9 +250,9 @@ TEST(FindLengthPolymorphismPrimers, EqualsTheLiteralSearchOnRandomCases) {
   for (int round = 0; round < 1200; ++round) {
     const RandomCase rc = MakeCase(rng, round);
     SCOPED_TRACE("round " + std::to_string(round) + ": " + rc.text);
-    ExpectSameRows(FindLengthPolymorphismPrimers(rc.text, rc.files, rc.conditions),
-                   reference::LengthPolymorphism(rc.text, rc.files, rc.conditions));
-    with_rows += !reference::LengthPolymorphism(rc.text, rc.files, rc.conditions).sense.empty();
+    const LengthPolymorphismResult want = reference::LengthPolymorphism(rc.text, rc.files, rc.conditions);
+    ExpectSameRows(FindLengthPolymorphismPrimers(rc.text, rc.files, rc.conditions), want);
+    with_rows += !want.sense.empty();
   }
   EXPECT_GT(with_rows, 150);
 }

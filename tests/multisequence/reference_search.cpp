@@ -201,10 +201,12 @@ LengthPolymorphismResult LengthPolymorphism(std::string_view text, const std::ve
       if (!seen) partners.push_back(second[r]);
     }
     const std::string s = SequenceByKey(text, a);
+    std::vector<std::string> partner_sequences;
+    for (const std::string& b : partners) partner_sequences.push_back(SequenceByKey(text, b));
     std::vector<std::string> candidates;
     for (const std::string& window : Windows(s, length)) {
       bool shared = false;
-      for (const std::string& b : partners) shared = shared || Pos(window, SequenceByKey(text, b)) != 0;
+      for (const std::string& sb : partner_sequences) shared = shared || Pos(window, sb) != 0;
       if (!shared) continue;
       if (ContainsAny(window, filters)) continue;
       if (!PassesGcTm(window, c)) continue;
@@ -214,8 +216,9 @@ LengthPolymorphismResult LengthPolymorphism(std::string_view text, const std::ve
       for (const std::string& down : candidates) {
         const long long d_a = static_cast<long long>(Pos(down, s)) - static_cast<long long>(Pos(sense, s));
         if (d_a <= 0) continue;
-        for (const std::string& b : partners) {
-          const std::string sb = SequenceByKey(text, b);
+        for (std::size_t k = 0; k < partners.size(); ++k) {
+          const std::string& b = partners[k];
+          const std::string& sb = partner_sequences[k];
           const std::size_t ps = Pos(sense, sb);
           const std::size_t pt = Pos(down, sb);
           if (ps == 0 || pt == 0) continue;
