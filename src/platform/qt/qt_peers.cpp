@@ -1,0 +1,852 @@
+// Qt widgetset: the peers of every control kind but the list box, and of forms.
+//
+// Sections: common peer behaviour - menus - labels, buttons, panels, bevels -
+// edits - memos and rich edits - combo boxes - radio buttons - ranges (progress,
+// up-down) - scroll boxes - painted controls - forms - the factory.
+#include "platform/qt/qt_peers.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_paint_device.h"
+
+namespace quenvar::qtws {
+
+// ---------------------------------------------------------------- common
+
+QtControl::QtControl(QWidget* widget, ws::PeerListener* listener) : widget_(widget), listener_(listener) {
+  widget->installEventFilter(this);
+  // A click belongs to the control under the mouse, never to the panel behind it.
+  widget->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+QtControl::~QtControl() {
+  listener_ = nullptr;
+  if (!widget_) return;
+  TeardownScope teardown;
+  delete widget_.data();
+}
+
+void QtControl::Watch(QObject* object) { object->installEventFilter(this); }
+
+void QtControl::SetBounds(const ws::Rect& r) {
+  if (widget_) widget_->setGeometry(r.left, r.top, std::max(0, r.width), std::max(0, r.height));
+}
+
+void QtControl::SetVisible(bool visible) {
+  if (widget_) widget_->setVisible(visible);
+}
+
+void QtControl::SetEnabled(bool enabled) {
+  if (widget_) widget_->setEnabled(enabled);
+}
+
+void QtControl::SetFont(const ws::FontSpec& font) {
+  if (!widget_) return;
+  widget_->setFont(ToQFont(font));
+  QPalette palette = widget_->palette();
+  const QColor color = ToQColor(font.color);
+  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::Text, color);
+  palette.setColor(QPalette::ButtonText, color);
+  widget_->setPalette(palette);
+}
+
+void QtControl::SetColor(ws::Color color) {
+  if (!widget_ || !fills_background_) return;
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, ToQColor(color));
+  palette.setColor(QPalette::Base, ToQColor(color));
+  widget_->setPalette(palette);
+}
+
+void QtControl::SetCursor(ws::Cursor cursor) {
+  if (!widget_) return;
+  switch (cursor) {
+    case ws::Cursor::Hand: widget_->setCursor(Qt::PointingHandCursor); break;
+    case ws::Cursor::Wait: widget_->setCursor(Qt::WaitCursor); break;
+    case ws::Cursor::IBeam: widget_->setCursor(Qt::IBeamCursor); break;
+    case ws::Cursor::Default: widget_->unsetCursor(); break;
+  }
+}
+
+void QtControl::SetFocus() {
+  if (!widget_) return;
+  UpdateLock lock(updating_);
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void QtControl::Invalidate() {
+  if (widget_) widget_->update();
+}
+
+void QtControl::SetPopupMenu(const std::vector<ws::MenuItemSpec>* menu) {
+  has_popup_ = menu != nullptr;
+  popup_ = menu ? *menu : std::vector<ws::MenuItemSpec>{};
+}
+
+bool QtControl::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (reports_focus_) Send([](ws::PeerListener& l) { l.UserFocused(); });
+      break;
+    case QEvent::ContextMenu: {
+      if (!has_popup_) break;
+      const auto items = popup_;  // the handlers may replace the menu while it is open
+      QMenu menu;
+      FillMenu(&menu, items);
+      menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (reports_click_ && mouse->button() == Qt::LeftButton && widget_ &&
+          widget_->rect().contains(mouse->position().toPoint())) {
+        Send([](ws::PeerListener& l) { l.UserClicked(); });
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- menus
+
+void FillMenu(QWidget* target, const std::vector<ws::MenuItemSpec>& items) {
+  auto* bar = qobject_cast<QMenuBar*>(target);
+  auto* menu = qobject_cast<QMenu*>(target);
+  for (const auto& item : items) {
+    if (!item.visible) continue;
+    if (item.caption == "-") {
+      if (menu) menu->addSeparator();
+      continue;
+    }
+    if (!item.items.empty()) {
+      QMenu* sub = bar ? bar->addMenu(ToQ(item.caption)) : menu->addMenu(ToQ(item.caption));
+      sub->setEnabled(item.enabled);
+      FillMenu(sub, item.items);
+      continue;
+    }
+    QAction* action = bar ? bar->addAction(ToQ(item.caption)) : menu->addAction(ToQ(item.caption));
+    action->setEnabled(item.enabled);
+    if (!item.shortcut.empty()) action->setShortcut(QKeySequence(ToQ(item.shortcut)));
+    auto on_click = item.on_click;
+    QObject::connect(action, &QAction::triggered, action, [on_click] {
+      if (on_click) Deliver(on_click);
+    });
+  }
+}
+
+namespace {
+
+// The class library marks the mnemonic with '&' and writes a literal one as "&&";
+// a label shows the text without the marks.
+QString LabelText(const std::string& caption) {
+  const QString text = ToQ(caption);
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&') {
+      if (i + 1 < text.size() && text[i + 1] == u'&') {
+        out += u'&';
+        ++i;
+      }
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- labels, buttons, panels, bevels
+
+class LabelPeer final : public QtControl, public ws::CaptionPeer {
+ public:
+  LabelPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new QLabel(parent), listener) {
+    label()->setTextFormat(Qt::PlainText);
+    label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label()->setFocusPolicy(Qt::NoFocus);
+    reports_focus_ = false;
+    reports_click_ = true;
+  }
+  void SetCaption(const std::string& caption) override {
+    if (widget_) label()->setText(LabelText(caption));
+  }
+
+ private:
+  QLabel* label() const { return static_cast<QLabel*>(widget_.data()); }
+};
+
+class ButtonPeer final : public QtControl, public ws::CaptionPeer {
+ public:
+  ButtonPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new QPushButton(parent), listener) {
+    QObject::connect(button(), &QPushButton::clicked, this, [this] {
+      Send([](ws::PeerListener& l) { l.UserClicked(); });
+    });
+  }
+  void SetCaption(const std::string& caption) override {
+    if (widget_) button()->setText(ToQ(caption));
+  }
+
+ private:
+  QPushButton* button() const { return static_cast<QPushButton*>(widget_.data()); }
+};
+
+// A panel paints its colour, a raised bevel and its caption in the middle.
+class PanelWidget final : public QFrame {
+ public:
+  explicit PanelWidget(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+  }
+  QString caption;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    if (caption.isEmpty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter, caption);
+  }
+};
+
+class PanelPeer final : public QtControl, public ws::CaptionPeer {
+ public:
+  PanelPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new PanelWidget(parent), listener) {
+    fills_background_ = true;
+    reports_click_ = true;
+  }
+  void SetCaption(const std::string& caption) override {
+    if (!widget_) return;
+    static_cast<PanelWidget*>(widget_.data())->caption = LabelText(caption);
+    widget_->update();
+  }
+};
+
+class BevelPeer final : public QtControl {
+ public:
+  BevelPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new QFrame(parent), listener) {
+    auto* frame = static_cast<QFrame*>(widget_.data());
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    reports_focus_ = false;
+  }
+};
+
+// ---------------------------------------------------------------- edits
+
+class EditPeerImpl final : public QtControl, public ws::EditPeer {
+ public:
+  EditPeerImpl(QWidget* parent, ws::PeerListener* listener) : QtControl(new QLineEdit(parent), listener) {
+    fills_background_ = true;
+    edit()->setFrame(true);
+    QObject::connect(edit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+      const std::string utf8 = FromQ(text);
+      Send([&](ws::PeerListener& l) { l.UserTextChanged(utf8); });
+    });
+    QObject::connect(edit(), &QLineEdit::selectionChanged, this, [this] { ReportSelection(); });
+    QObject::connect(edit(), &QLineEdit::cursorPositionChanged, this, [this] { ReportSelection(); });
+  }
+  void SetText(const std::string& text) override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    edit()->setText(ToQ(text));
+    edit()->setCursorPosition(0);
+  }
+  void SetSelection(int start, int length) override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    const QString text = edit()->text();
+    const int b = Utf16Index(text, start);
+    const int e = Utf16Index(text, start + length);
+    if (e > b) edit()->setSelection(b, e - b);
+    else edit()->setCursorPosition(b);
+  }
+  void SetReadOnly(bool read_only) override {
+    if (widget_) edit()->setReadOnly(read_only);
+  }
+
+ private:
+  QLineEdit* edit() const { return static_cast<QLineEdit*>(widget_.data()); }
+  void ReportSelection() {
+    if (!widget_ || updating_ > 0) return;
+    const QString text = edit()->text();
+    int start, length;
+    if (edit()->hasSelectedText()) {
+      const int b = edit()->selectionStart();
+      start = CharIndex(text, b);
+      length = CharIndex(text, b + static_cast<int>(edit()->selectedText().size())) - start;
+    } else {
+      start = CharIndex(text, edit()->cursorPosition());
+      length = 0;
+    }
+    Send([&](ws::PeerListener& l) { l.UserSelectionChanged(start, length); });
+  }
+};
+
+// The date picker shows and picks dd/mm/yyyy; the class library keeps the date.
+class DatePeer final : public QtControl, public ws::EditPeer {
+ public:
+  DatePeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new QDateEdit(parent), listener) {
+    date()->setCalendarPopup(true);
+    date()->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    QObject::connect(date(), &QDateEdit::dateChanged, this, [this](const QDate& d) {
+      if (updating_ > 0) return;
+      const std::string text = FromQ(d.toString(QStringLiteral("dd/MM/yyyy")));
+      Send([&](ws::PeerListener& l) { l.UserTextChanged(text); });
+    });
+  }
+  void SetText(const std::string& text) override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    date()->setDate(QDate::fromString(ToQ(text), QStringLiteral("dd/MM/yyyy")));
+  }
+  void SetSelection(int, int) override {}
+  void SetReadOnly(bool read_only) override {
+    if (widget_) date()->setReadOnly(read_only);
+  }
+
+ private:
+  QDateEdit* date() const { return static_cast<QDateEdit*>(widget_.data()); }
+};
+
+// ---------------------------------------------------------------- memos and rich edits
+
+bool SameFormat(const ws::CharFormat& a, const ws::CharFormat& b) {
+  return a.start == b.start && a.length == b.length && a.color == b.color && a.underline == b.underline &&
+         a.bold == b.bold;
+}
+
+// Plain text with character formats over ranges. Positions are the document's,
+// where a line break counts as one character, as the class library counts them.
+class TextPeerImpl final : public QtControl, public ws::TextPeer {
+ public:
+  TextPeerImpl(QWidget* parent, ws::PeerListener* listener, bool rich)
+      : QtControl(new QTextEdit(parent), listener), rich_(rich) {
+    fills_background_ = true;
+    text()->setAcceptRichText(false);
+    text()->setLineWrapMode(QTextEdit::WidgetWidth);
+    Watch(text()->viewport());
+    QObject::connect(text(), &QTextEdit::textChanged, this, [this] {
+      if (!widget_ || updating_ > 0) return;
+      const std::string plain = FromQ(text()->toPlainText());
+      Send([&](ws::PeerListener& l) { l.UserTextChanged(plain); });
+    });
+    QObject::connect(text(), &QTextEdit::cursorPositionChanged, this, [this] { ReportSelection(); });
+    QObject::connect(text(), &QTextEdit::selectionChanged, this, [this] { ReportSelection(); });
+  }
+
+  void SetText(const std::string& value) override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    text()->setPlainText(ToQ(value));
+    applied_.clear();
+    ResetFormat();
+  }
+  void SetSelection(int start, int length) override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    QTextCursor cursor(text()->document());
+    const int last = text()->document()->characterCount() - 1;
+    cursor.setPosition(std::clamp(start, 0, last));
+    cursor.setPosition(std::clamp(start + length, 0, last), QTextCursor::KeepAnchor);
+    text()->setTextCursor(cursor);
+  }
+  void SetReadOnly(bool read_only) override {
+    if (widget_) text()->setReadOnly(read_only);
+  }
+  void SetWordWrap(bool wrap) override {
+    if (widget_) text()->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  }
+  void SetScrollBars(bool horizontal, bool vertical) override {
+    if (!widget_) return;
+    text()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    text()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  }
+  void SetFont(const ws::FontSpec& font) override {
+    QtControl::SetFont(font);
+    if (!widget_) return;
+    font_ = font;
+    UpdateLock lock(updating_);
+    text()->document()->setDefaultFont(ToQFont(font));
+    ResetFormat();
+    applied_.clear();
+    ApplyFormats(formats_);
+  }
+  void SetFormats(const std::vector<ws::CharFormat>& formats) override {
+    formats_ = formats;
+    if (!widget_ || !rich_) return;
+    UpdateLock lock(updating_);
+    ApplyFormats(formats);
+  }
+
+ private:
+  QTextEdit* text() const { return static_cast<QTextEdit*>(widget_.data()); }
+
+  QTextCharFormat BaseFormat() const {
+    QTextCharFormat f;
+    f.setForeground(ToQColor(font_.color));
+    f.setFontUnderline(font_.underline);
+    f.setFontWeight(font_.bold ? QFont::Bold : QFont::Normal);
+    return f;
+  }
+
+  void ResetFormat() {
+    QTextCursor cursor(text()->document());
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(BaseFormat());
+    text()->setCurrentCharFormat(BaseFormat());
+  }
+
+  // Formats only grow between replacements of the text: apply the new tail, or
+  // everything again when the list is not an extension of what is shown.
+  void ApplyFormats(const std::vector<ws::CharFormat>& formats) {
+    bool extends = formats.size() >= applied_.size();
+    for (std::size_t i = 0; extends && i < applied_.size(); ++i) extends = SameFormat(formats[i], applied_[i]);
+    std::size_t first = applied_.size();
+    if (!extends) {
+      ResetFormat();
+      first = 0;
+    }
+    const int last = text()->document()->characterCount() - 1;
+    QTextCursor cursor(text()->document());
+    cursor.beginEditBlock();
+    for (std::size_t i = first; i < formats.size(); ++i) {
+      const auto& r = formats[i];
+      cursor.setPosition(std::clamp(r.start, 0, last));
+      cursor.setPosition(std::clamp(r.start + r.length, 0, last), QTextCursor::KeepAnchor);
+      QTextCharFormat f;
+      f.setForeground(ToQColor(r.color));
+      f.setFontUnderline(r.underline);
+      f.setFontWeight(r.bold ? QFont::Bold : QFont::Normal);
+      cursor.mergeCharFormat(f);
+    }
+    cursor.endEditBlock();
+    applied_ = formats;
+  }
+
+  void ReportSelection() {
+    if (!widget_ || updating_ > 0) return;
+    const QTextCursor cursor = text()->textCursor();
+    const int start = cursor.selectionStart();
+    const int length = cursor.selectionEnd() - start;
+    Send([&](ws::PeerListener& l) { l.UserSelectionChanged(start, length); });
+  }
+
+  bool rich_;
+  ws::FontSpec font_;
+  std::vector<ws::CharFormat> formats_, applied_;
+};
+
+// ---------------------------------------------------------------- combo boxes
+
+class ComboPeerImpl final : public QtControl, public ws::ComboPeer {
+ public:
+  ComboPeerImpl(QWidget* parent, ws::PeerListener* listener) : QtControl(new QComboBox(parent), listener) {
+    fills_background_ = true;
+    combo()->setEditable(true);
+    combo()->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo(), &QComboBox::activated, this, [this](int index) {
+      Send([&](ws::PeerListener& l) { l.UserItemSelected(index); });
+    });
+    QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+      const std::string utf8 = FromQ(text);
+      Send([&](ws::PeerListener& l) { l.UserTextChanged(utf8); });
+    });
+  }
+  void SetSource(const ws::ListSource* source) override { source_ = source; }
+  void ItemsChanged() override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    const QString text = combo()->currentText();
+    QStringList items;
+    for (int i = 0; source_ && i < source_->Count(); ++i) items << ToQ(source_->Item(i));
+    combo()->clear();
+    combo()->addItems(items);
+    combo()->setEditText(text);
+  }
+  void SetItemIndex(int index) override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    const QString text = combo()->currentText();
+    combo()->setCurrentIndex(index);
+    if (index < 0) combo()->setEditText(text);
+  }
+  void SetText(const std::string& text) override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    combo()->setEditText(ToQ(text));
+  }
+
+ private:
+  QComboBox* combo() const { return static_cast<QComboBox*>(widget_.data()); }
+  const ws::ListSource* source_ = nullptr;
+};
+
+// ---------------------------------------------------------------- radio buttons
+
+// Groups are the class library's business (it unchecks the siblings), so Qt's
+// own exclusivity is off; a click on the checked button keeps it checked.
+class RadioPeer final : public QtControl, public ws::CheckPeer {
+ public:
+  RadioPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new QRadioButton(parent), listener) {
+    radio()->setAutoExclusive(false);
+    QObject::connect(radio(), &QRadioButton::clicked, this, [this](bool checked) {
+      if (!checked) {
+        UpdateLock lock(updating_);
+        radio()->setChecked(true);
+        return;
+      }
+      Send([](ws::PeerListener& l) { l.UserToggled(true); });
+    });
+  }
+  void SetCaption(const std::string& caption) override {
+    if (widget_) radio()->setText(ToQ(caption));
+  }
+  void SetChecked(bool checked) override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    radio()->setChecked(checked);
+  }
+
+ private:
+  QRadioButton* radio() const { return static_cast<QRadioButton*>(widget_.data()); }
+};
+
+// ---------------------------------------------------------------- ranges
+
+class ProgressPeer final : public QtControl, public ws::RangePeer {
+ public:
+  ProgressPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new QProgressBar(parent), listener) {
+    bar()->setTextVisible(false);
+    reports_focus_ = false;
+  }
+  void SetRange(int min, int max) override {
+    min_ = min;
+    max_ = max;
+    if (widget_ && !marquee_) bar()->setRange(min, max);
+  }
+  void SetPosition(int position) override {
+    if (widget_) bar()->setValue(position);
+  }
+  void SetMarquee(bool marquee) override {
+    marquee_ = marquee;
+    if (widget_) bar()->setRange(marquee ? 0 : min_, marquee ? 0 : max_);
+  }
+
+ private:
+  QProgressBar* bar() const { return static_cast<QProgressBar*>(widget_.data()); }
+  int min_ = 0, max_ = 100;
+  bool marquee_ = false;
+};
+
+// Two arrow buttons, one above the other; the class library counts the position.
+class UpDownPeer final : public QtControl, public ws::RangePeer {
+ public:
+  UpDownPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new QWidget(parent), listener) {
+    auto* layout = new QVBoxLayout(widget_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (int direction : {+1, -1}) {
+      auto* arrow = new QToolButton(widget_);
+      arrow->setArrowType(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
+      arrow->setAutoRepeat(true);
+      arrow->setFocusPolicy(Qt::NoFocus);
+      arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      arrow->setObjectName(direction > 0 ? QStringLiteral("up") : QStringLiteral("down"));
+      layout->addWidget(arrow);
+      QObject::connect(arrow, &QToolButton::clicked, this, [this, direction] {
+        Send([&](ws::PeerListener& l) { l.UserPositionChanged(direction); });
+      });
+    }
+    reports_focus_ = false;
+  }
+  void SetRange(int, int) override {}
+  void SetPosition(int) override {}
+  void SetMarquee(bool) override {}
+};
+
+// ---------------------------------------------------------------- scroll boxes
+
+class ScrollPeerImpl final : public QtControl, public ws::ScrollPeer {
+ public:
+  ScrollPeerImpl(QWidget* parent, ws::PeerListener* listener) : QtControl(new QScrollArea(parent), listener) {
+    fills_background_ = true;
+    area()->setWidgetResizable(false);
+    inner_ = new QWidget;
+    inner_->setAutoFillBackground(true);
+    area()->setWidget(inner_);
+    Watch(area()->viewport());
+    Resize();
+  }
+  QWidget* Container() const override { return inner_; }
+  void SetRanges(int horizontal, int vertical) override {
+    horizontal_ = horizontal;
+    vertical_ = vertical;
+    Resize();
+  }
+  void SetBounds(const ws::Rect& r) override {
+    QtControl::SetBounds(r);
+    Resize();
+  }
+  void SetColor(ws::Color color) override {
+    QtControl::SetColor(color);
+    if (!widget_) return;
+    QPalette palette = inner_->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    inner_->setPalette(palette);
+  }
+
+ private:
+  QScrollArea* area() const { return static_cast<QScrollArea*>(widget_.data()); }
+  // A range of 0 means "as big as the box": no scroll bar on that side.
+  void Resize() {
+    if (!widget_) return;
+    const QSize view = area()->maximumViewportSize();
+    inner_->resize(std::max(horizontal_, view.width()), std::max(vertical_, view.height()));
+  }
+  QPointer<QWidget> inner_;
+  int horizontal_ = 0, vertical_ = 0;
+};
+
+// ---------------------------------------------------------------- painted controls
+
+// TImage and the custom-drawn controls: the listener paints into the widget.
+class PaintWidget final : public QWidget {
+ public:
+  PaintWidget(QWidget* parent, ws::PeerListener** listener) : QWidget(parent), listener_(listener) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!*listener_) return;
+    QPainter painter(this);
+    QtWidgetDevice device(painter, width(), height());
+    auto* listener = *listener_;
+    Deliver([&] { listener->Paint(device); });
+  }
+
+ private:
+  ws::PeerListener** listener_;
+};
+
+class PaintPeerImpl final : public QtControl, public ws::PaintPeer {
+ public:
+  PaintPeerImpl(QWidget* parent, ws::PeerListener* listener, bool image)
+      : QtControl(new PaintWidget(parent, &listener_), listener), image_(image) {
+    reports_click_ = image;
+    reports_focus_ = !image;
+    widget_->setFocusPolicy(image ? Qt::NoFocus : Qt::ClickFocus);
+    widget_->setAttribute(Qt::WA_Hover);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) break;
+        const QPoint at = mouse->position().toPoint();
+        if (event->type() == QEvent::MouseButtonPress) {
+          Send([&](ws::PeerListener& l) { l.UserMouseDown(at.x(), at.y()); });
+        } else {
+          Send([&](ws::PeerListener& l) { l.UserMouseUp(at.x(), at.y()); });
+        }
+        break;
+      }
+      case QEvent::Leave:
+        Send([](ws::PeerListener& l) { l.UserMouseLeave(); });
+        break;
+      default:
+        break;
+    }
+    return QtControl::eventFilter(watched, event);
+  }
+
+ private:
+  bool image_;
+};
+
+// ---------------------------------------------------------------- forms
+
+// The title bar's close asks the class library, which hides the window or ends
+// the program; Qt never closes a form by itself.
+class FormWindow final : public QMainWindow {
+ public:
+  explicit FormWindow(ws::PeerListener** listener) : listener_(listener) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (auto* listener = *listener_) Deliver([listener] { listener->UserCloseRequested(); });
+  }
+
+ private:
+  ws::PeerListener** listener_;
+};
+
+class FormPeerImpl final : public QtControl, public ws::FormPeer {
+ public:
+  FormPeerImpl(const std::string& name, ws::PeerListener* listener)
+      : QtControl(new FormWindow(&listener_), listener) {
+    window()->setObjectName(ToQ(name));
+    client_ = new QWidget;
+    client_->setAutoFillBackground(true);
+    client_->setObjectName(QStringLiteral("client"));
+    window()->setCentralWidget(client_);
+    Watch(client_);
+    reports_focus_ = false;
+  }
+
+  QWidget* Container() const override { return client_; }
+
+  void SetBounds(const ws::Rect& r) override {
+    bounds_ = r;
+    if (!widget_) return;
+    window()->move(r.left, r.top);
+    ResizeToClient();
+  }
+  void SetColor(ws::Color color) override {
+    if (!client_) return;
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    client_->setPalette(palette);
+  }
+  void SetVisible(bool visible) override {
+    if (visible) Show();
+    else Hide();
+  }
+  void SetCaption(const std::string& caption) override {
+    if (widget_) window()->setWindowTitle(ToQ(caption));
+  }
+  void SetMenu(const std::vector<ws::MenuItemSpec>* menu) override {
+    if (!widget_) return;
+    if (!menu) {
+      if (has_menu_) window()->setMenuBar(nullptr);
+      has_menu_ = false;
+    } else {
+      // A new bar each time: the old one goes later, so a menu handler that
+      // swaps the menu (the language switches) never deletes its own action.
+      auto* bar = new QMenuBar;
+      FillMenu(bar, *menu);
+      window()->setMenuBar(bar);
+      has_menu_ = true;
+    }
+    ResizeToClient();
+  }
+  void SetWindowState(int state) override {
+    state_ = state;
+    if (widget_ && window()->isVisible()) ApplyState();
+  }
+  void Show() override {
+    if (!widget_) return;
+    ApplyState();
+    window()->raise();
+    window()->activateWindow();
+  }
+  void Hide() override {
+    if (widget_) window()->hide();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == client_ && event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      NoteFirstPaint(window());
+    }
+    return QtControl::eventFilter(watched, event);
+  }
+
+ private:
+  QMainWindow* window() const { return static_cast<QMainWindow*>(widget_.data()); }
+
+  // The layouts give the client area; the menu bar comes on top of it.
+  void ResizeToClient() {
+    if (!widget_ || window()->isMaximized()) return;
+    const int bar = has_menu_ && window()->menuBar() ? window()->menuBar()->sizeHint().height() : 0;
+    window()->resize(std::max(1, bounds_.width), std::max(1, bounds_.height + bar));
+  }
+
+  void ApplyState() {
+    switch (state_) {
+      case 2:
+        // Without a window manager (Xvfb) nobody maximises: take the screen ourselves.
+        if (auto* screen = window()->screen()) window()->setGeometry(screen->availableGeometry());
+        window()->showMaximized();
+        break;
+      case 1: window()->showMinimized(); break;
+      default: window()->showNormal(); break;
+    }
+  }
+
+  QPointer<QWidget> client_;
+  ws::Rect bounds_;
+  int state_ = 0;
+  bool has_menu_ = false;
+  bool painted_ = false;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the factory
+
+std::unique_ptr<ws::FormPeer> CreateFormPeer(const std::string& name, ws::PeerListener* listener) {
+  return std::make_unique<FormPeerImpl>(name, listener);
+}
+
+std::unique_ptr<ws::ControlPeer> CreateControlPeer(const ws::PeerRequest& request) {
+  auto* parent = static_cast<QWidget*>(request.parent);
+  auto* listener = request.listener;
+  std::unique_ptr<QtControl> peer;
+  switch (request.kind) {
+    case ws::PeerKind::Label: peer = std::make_unique<LabelPeer>(parent, listener); break;
+    case ws::PeerKind::Button: peer = std::make_unique<ButtonPeer>(parent, listener); break;
+    case ws::PeerKind::Panel: peer = std::make_unique<PanelPeer>(parent, listener); break;
+    case ws::PeerKind::Bevel: peer = std::make_unique<BevelPeer>(parent, listener); break;
+    case ws::PeerKind::Edit: peer = std::make_unique<EditPeerImpl>(parent, listener); break;
+    case ws::PeerKind::Memo: peer = std::make_unique<TextPeerImpl>(parent, listener, false); break;
+    case ws::PeerKind::RichEdit: peer = std::make_unique<TextPeerImpl>(parent, listener, true); break;
+    case ws::PeerKind::ListBox: return CreateListPeer(request, parent);
+    case ws::PeerKind::ComboBox: peer = std::make_unique<ComboPeerImpl>(parent, listener); break;
+    case ws::PeerKind::RadioButton: peer = std::make_unique<RadioPeer>(parent, listener); break;
+    case ws::PeerKind::ScrollBox: peer = std::make_unique<ScrollPeerImpl>(parent, listener); break;
+    case ws::PeerKind::Image: peer = std::make_unique<PaintPeerImpl>(parent, listener, true); break;
+    case ws::PeerKind::ProgressBar: peer = std::make_unique<ProgressPeer>(parent, listener); break;
+    case ws::PeerKind::UpDown: peer = std::make_unique<UpDownPeer>(parent, listener); break;
+    case ws::PeerKind::DateTimePicker: peer = std::make_unique<DatePeer>(parent, listener); break;
+    case ws::PeerKind::CustomPaint: peer = std::make_unique<PaintPeerImpl>(parent, listener, false); break;
+  }
+  if (peer && peer->Widget()) peer->Widget()->setObjectName(ToQ(request.name));
+  return peer;
+}
+
+}  // namespace quenvar::qtws

@@ -1,0 +1,93 @@
+// Qt widgetset: printing a job on a QPrinter (a CUPS printer or a PDF file).
+// Lines longer than the page wrap, anywhere if need be (sequences have no spaces).
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextLayout>
+
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_paint_device.h"
+#include "platform/vcl/sysutils.h"
+
+namespace quenvar::qtws {
+
+namespace {
+
+QImage ToQImage(const ws::PrintJob::Image& image) {
+  QImage out(image.width, image.height, QImage::Format_RGB32);
+  if (image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+    out.fill(Qt::white);
+    return out;
+  }
+  for (int y = 0; y < image.height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < image.width; ++x) row[x] = image.pixels[static_cast<std::size_t>(y) * image.width + x];
+  }
+  return out;
+}
+
+}  // namespace
+
+void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
+  printer.setDocName(ToQ(job.title));
+  printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  QPainter painter;
+  if (!painter.begin(&printer)) throw EPrinter("Printer selected is not valid");
+
+  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  const double width = page.width(), height = page.height();
+  // The job's font is given in screen pixels (96 per inch); keep its physical size.
+  ws::FontSpec spec = job.font;
+  QFont font = ToQFont(spec);
+  font.setPixelSize(std::max(1, static_cast<int>(spec.height * printer.logicalDpiY() / 96.0 + 0.5)));
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QFontMetricsF metrics(font, &printer);
+
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  double y = 0;
+  bool page_has_content = false;
+  for (const auto& text : job.lines) {
+    QTextLayout layout(ToQ(text), font, &printer);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+    }
+    layout.endLayout();
+    if (layout.lineCount() == 0 || text.empty()) {
+      if (page_has_content && y + metrics.lineSpacing() > height) {
+        printer.newPage();
+        y = 0;
+      }
+      y += metrics.lineSpacing();
+      page_has_content = true;
+      continue;
+    }
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      const double h = std::max(line.height(), metrics.lineSpacing());
+      if (page_has_content && y + h > height) {
+        printer.newPage();
+        y = 0;
+      }
+      line.draw(&painter, QPointF(-line.x(), y - line.y()));
+      y += h;
+      page_has_content = true;
+    }
+  }
+
+  for (const auto& image : job.images) {
+    if (page_has_content) printer.newPage();
+    page_has_content = true;
+    const QImage picture = ToQImage(image);
+    if (picture.isNull() || picture.width() == 0 || picture.height() == 0) continue;
+    const double scale = std::min(width / picture.width(), height / picture.height());
+    painter.drawImage(QRectF(0, 0, picture.width() * scale, picture.height() * scale), picture);
+  }
+  painter.end();
+}
+
+}  // namespace quenvar::qtws

@@ -1,0 +1,51 @@
+// Qt widgetset: drives the real widgets as a user would, with synthetic key and
+// mouse events, for integration tests and the benchmarks. No Qt header here.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/vcl/forms.h"
+
+namespace quenvar::qtws {
+
+class QtUser {
+ public:
+  // Key presses, one per character, into the control's widget.
+  static void Type(TWinControl* control, const std::string& text);
+  // A left press and release in the middle of the control.
+  static void Click(TControl* control);
+  // A click on the row, scrolled into view first.
+  static void SelectRow(TListBox* list, int row);
+  // A click on the up (+1) or down (-1) arrow.
+  static void PressArrow(TUpDown* updown, int direction);
+  // A click on the title bar's close button.
+  static void CloseWindow(TCustomForm* form);
+
+  // Answers the next message box with the button of `answer` (IDOK, IDYES, ...),
+  // after remembering its caption and text.
+  static void AnswerNextMessage(int answer);
+  static const std::string& LastMessageCaption();
+  static const std::string& LastMessageText();
+
+  // What the widget shows: an edit's or memo's text, a label's or button's
+  // caption, a window's title; the class name of the Qt widget; its geometry.
+  static std::string ShownText(const TControl* control);
+  static std::string WidgetClass(const TControl* control);
+  static ws::Rect Geometry(const TControl* control);
+  static bool WidgetVisible(const TControl* control);
+  // The selection the widget shows, in characters (a line break counts as one),
+  // and the text colour at a character of a rich edit.
+  static std::pair<int, int> ShownSelection(const TControl* control);
+  static ws::Color TextColorAt(const TControl* control, int position);
+  // Rows the list's view holds, and the row it shows selected (-1 for none).
+  static int ListRows(const TListBox* list);
+  static int ListSelectedRow(const TListBox* list);
+
+  // Handles pending events; also lays out and paints what is due.
+  static void ProcessEvents();
+  // Paints the control's window into an image right now (forces layout and paint).
+  static void PaintWindow(const TControl* control);
+};
+
+}  // namespace quenvar::qtws

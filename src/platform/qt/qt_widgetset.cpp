@@ -1,0 +1,249 @@
+// Qt widgetset: the application object, the factory of peers, images, the
+// clipboard, the screen, the printer and the event loop.
+#include "platform/qt/qt_widgetset.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinter>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_paint_device.h"
+#include "platform/qt/qt_peers.h"
+#include "platform/vcl/forms.h"
+
+namespace quenvar::qtws {
+
+namespace {
+
+// As close to the start of the process as a library gets: its static initialisation.
+const auto kProcessStart = std::chrono::steady_clock::now();
+int g_teardown = 0;
+bool g_first_paint_seen = false;
+
+bool EnvSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value && std::string(value) != "0";
+}
+
+class QtWidgetset final : public ws::Widgetset {
+ public:
+  explicit QtWidgetset(std::unique_ptr<QApplication> app) : app_(std::move(app)) {
+    if (const char* pdf = std::getenv("QUENVAR_PRINT_PDF"); pdf && *pdf) pdf_path_ = pdf;
+  }
+
+  ~QtWidgetset() override {
+    if (busy_) QApplication::restoreOverrideCursor();
+    printer_.reset();
+  }
+
+  void SetPrintToPdf(const std::string& path) { pdf_path_ = path; }
+
+  std::unique_ptr<ws::FormPeer> CreateForm(const std::string& name, ws::PeerListener* listener, bool) override {
+    return CreateFormPeer(name, listener);
+  }
+
+  std::unique_ptr<ws::ControlPeer> CreateControl(const ws::PeerRequest& request) override {
+    return CreateControlPeer(request);
+  }
+
+  void* ContainerOf(ws::ControlPeer* peer) override {
+    auto* control = dynamic_cast<QtControl*>(peer);
+    return control ? control->Container() : nullptr;
+  }
+
+  std::unique_ptr<ws::PaintDevice> CreateImage(int width, int height) override {
+    return std::make_unique<QtImageDevice>(width, height);
+  }
+
+  std::unique_ptr<ws::PaintDevice> LoadImage(const std::string& bytes) override {
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))) {
+      return nullptr;
+    }
+    return std::make_unique<QtImageDevice>(std::move(image));
+  }
+
+  void SetBusyCursor(bool busy) override {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+  }
+
+  int MessageBox(const ws::MessageRequest& request) override { return RunMessageBox(request); }
+  bool FileDialog(ws::FileDialogRequest& request) override { return RunFileDialog(request); }
+  bool PrintDialog(ws::PrintDialogRequest& request) override { return RunPrintDialog(Printer(), request); }
+  bool FontDialog(ws::FontDialogRequest& request) override { return RunFontDialog(request); }
+
+  void Print(const ws::PrintJob& job) override {
+    if (pdf_path_.empty()) {
+      PrintJobOn(Printer(), job);
+      return;
+    }
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(ToQ(pdf_path_));
+    PrintJobOn(pdf, job);
+  }
+
+  std::string ClipboardText() override { return FromQ(QGuiApplication::clipboard()->text()); }
+  void SetClipboardText(const std::string& text) override { QGuiApplication::clipboard()->setText(ToQ(text)); }
+
+  ws::Size ScreenSize() override {
+    const auto* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {0, 0};
+    const QRect r = screen->geometry();
+    return {r.width(), r.height()};
+  }
+
+  bool OpenUrl(const std::string& url) override { return QDesktopServices::openUrl(QUrl::fromUserInput(ToQ(url))); }
+
+  void Run() override {
+    if (!quit_requested_) QApplication::exec();
+    quit_requested_ = false;
+  }
+
+  void Quit() override {
+    // Quit may come before the loop runs (a window closed while starting up).
+    quit_requested_ = true;
+    QCoreApplication::quit();
+  }
+
+  void ProcessMessages() override { QCoreApplication::processEvents(); }
+
+ private:
+  // The printer of the print dialog, kept so that the next print goes where the
+  // user chose (a CUPS printer or a PDF file).
+  QPrinter& Printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+  }
+
+  std::unique_ptr<QApplication> app_;  // null when the application object existed before
+  std::unique_ptr<QPrinter> printer_;
+  std::string pdf_path_;
+  bool busy_ = false;
+  bool quit_requested_ = false;
+};
+
+void SaveScreenshot(QWidget* window, const QString& path) {
+  QPixmap shot;
+  // On X11 the screen itself is taken, so what a user would see is what is saved.
+  if (QGuiApplication::platformName() == u"xcb" && window->screen()) {
+    shot = window->screen()->grabWindow(0);
+  } else {
+    shot = window->grab();
+  }
+  if (!shot.save(path)) std::fprintf(stderr, "quenvar: cannot save the screenshot %s\n", path.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+QFont ToQFont(const ws::FontSpec& spec) {
+  QFont font(ToQ(spec.name));
+  font.setPixelSize(std::max(1, spec.height));
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  font.setUnderline(spec.underline);
+  font.setStrikeOut(spec.strikeout);
+  // A fixed-pitch face keeps a fixed-pitch fallback (columns of printed listings).
+  if (spec.name.find("Courier") != std::string::npos || spec.name.find("Mono") != std::string::npos) {
+    font.setStyleHint(QFont::TypeWriter);
+  }
+  return font;
+}
+
+int Utf16Index(const QString& text, int chars) {
+  qsizetype i = 0;
+  for (int n = 0; i < text.size() && n < chars; ++n) {
+    i += text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+  }
+  return static_cast<int>(i);
+}
+
+int CharIndex(const QString& text, int utf16) {
+  int n = 0;
+  for (qsizetype i = 0; i < text.size() && i < utf16; ++n) {
+    i += text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+  }
+  return n;
+}
+
+void Deliver(const std::function<void()>& call) {
+  if (g_teardown > 0) return;
+  try {
+    call();
+  } catch (...) {
+    // The class library's listeners catch already; this is the last wall before Qt.
+    try {
+      if (Application) Application->HandleException();
+    } catch (...) {
+    }
+  }
+}
+
+TeardownScope::TeardownScope() { ++g_teardown; }
+TeardownScope::~TeardownScope() { --g_teardown; }
+
+void NoteFirstPaint(QWidget* window) {
+  if (g_first_paint_seen) return;
+  g_first_paint_seen = true;
+  const auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
+  const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+  if (EnvSet("QUENVAR_REPORT_FIRST_PAINT")) std::fprintf(stderr, "quenvar: first paint after %lld ms\n", ms);
+  const char* path = std::getenv("QUENVAR_SCREENSHOT");
+  const bool quit = EnvSet("QUENVAR_QUIT_AFTER_FIRST_PAINT");
+  if ((!path || !*path) && !quit) return;
+  const QString target = path ? QString::fromLocal8Bit(path) : QString();
+  // After the paint has reached the screen.
+  QTimer::singleShot(300, window, [window, target, quit] {
+    if (!target.isEmpty()) SaveScreenshot(window, target);
+    if (!quit) return;
+    if (Application) Application->Terminate();
+    else QCoreApplication::quit();
+  });
+}
+
+bool DisplayAvailable() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform) {
+    const std::string name = platform;
+    if (name.rfind("offscreen", 0) == 0 || name.rfind("minimal", 0) == 0) return true;
+  }
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (display && *display) || (wayland && *wayland);
+}
+
+std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv) {
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) {
+    if (!std::getenv("FONTCONFIG_FILE") && QFileInfo::exists(QStringLiteral(QUENVAR_FONTCONFIG_FILE))) {
+      setenv("FONTCONFIG_FILE", QUENVAR_FONTCONFIG_FILE, 1);
+    }
+    app = std::make_unique<QApplication>(argc, argv);
+    // The classic small sizes (21-pixel edits, 40-pixel toggles) draw unclipped in Fusion.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+  }
+  return std::make_unique<QtWidgetset>(std::move(app));
+}
+
+void SetPrintToPdf(ws::Widgetset& widgetset, const std::string& path) {
+  if (auto* qt = dynamic_cast<QtWidgetset*>(&widgetset)) qt->SetPrintToPdf(path);
+}
+
+}  // namespace quenvar::qtws

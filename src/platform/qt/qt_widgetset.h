@@ -1,0 +1,35 @@
+// Qt widgetset: the real desktop (Qt 6 Widgets, Fusion style, the project's own
+// font map). The only header of platform/qt that other layers include.
+//
+// Implemented: [X] peers for every control kind  [X] menus and popup menus
+// [X] message boxes  [X] open/save, print and font dialogs  [X] printing (CUPS or PDF)
+// [X] clipboard  [X] screen size  [X] opening URLs  [X] screenshots after the first paint
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/widgetset/widgetset.h"
+
+namespace quenvar::qtws {
+
+// Creates the application object (once per process; later calls reuse it), with
+// the Fusion style and the project's fontconfig file. argc and argv must outlive it.
+std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv);
+
+// False when neither DISPLAY nor WAYLAND_DISPLAY is set and QT_QPA_PLATFORM is
+// not "offscreen": creating the widgetset would then abort inside Qt.
+bool DisplayAvailable();
+
+// Sends every later print to this PDF file without any dialog (tests, batch use);
+// an empty path goes back to the printer of the print dialog. The environment
+// variable QUENVAR_PRINT_PDF does the same from the start.
+void SetPrintToPdf(ws::Widgetset& widgetset, const std::string& path);
+
+// Environment variables read at creation:
+//   QUENVAR_SCREENSHOT=path.png      after the first paint of the first window, saves
+//                                     the screen (X11) or the window (elsewhere) there
+//   QUENVAR_QUIT_AFTER_FIRST_PAINT=1  then ends the event loop
+//   QUENVAR_REPORT_FIRST_PAINT=1      writes "first paint after N ms" to stderr
+
+}  // namespace quenvar::qtws

@@ -1,0 +1,426 @@
+// Integration tests of the Qt widgetset (offscreen): a window read from a layout,
+// shown as real widgets, driven with synthetic key and mouse events.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/qt/qt_user.h"
+#include "platform/qt/qt_widgetset.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/layout_reader.h"
+
+namespace quenvar {
+namespace {
+
+using qtws::QtUser;
+
+int g_argc = 1;
+char g_arg0[] = "qt_widgetset_test";
+char* g_argv[] = {g_arg0, nullptr};
+
+ws::Widgetset& Desktop() {
+  static std::unique_ptr<ws::Widgetset> widgetset = qtws::CreateQtWidgetset(g_argc, g_argv);
+  return *widgetset;
+}
+
+constexpr const char* kLayout = R"(object PeerForm: TPeerForm
+  Left = 10
+  Top = 10
+  Caption = 'Peers'
+  ClientWidth = 420
+  ClientHeight = 320
+  Font.Name = 'Tahoma'
+  Font.Height = -11
+  object Edit1: TEdit
+    Left = 8
+    Top = 8
+    Width = 121
+    Height = 21
+    OnChange = Edit1Change
+  end
+  object Button1: TButton
+    Left = 8
+    Top = 36
+    Width = 75
+    Height = 25
+    Caption = '&Go'
+    OnClick = Button1Click
+  end
+  object List1: TListBox
+    Left = 8
+    Top = 68
+    Width = 200
+    Height = 120
+    Items.Strings = ('alpha' 'beta' 'gamma')
+    OnClick = List1Click
+  end
+  object Rich1: TRichEdit
+    Left = 216
+    Top = 8
+    Width = 196
+    Height = 120
+    WordWrap = False
+    ScrollBars = ssBoth
+  end
+  object Label1: TLabel
+    Left = 8
+    Top = 196
+    Width = 60
+    Height = 13
+    Caption = 'Length && GC'
+  end
+  object Radio1: TRadioButton
+    Left = 8
+    Top = 216
+    Width = 80
+    Height = 17
+    Caption = 'Sense'
+    Checked = True
+  end
+  object Radio2: TRadioButton
+    Left = 96
+    Top = 216
+    Width = 80
+    Height = 17
+    Caption = 'Antisense'
+    OnClick = Radio2Click
+  end
+  object Edit2: TEdit
+    Left = 216
+    Top = 140
+    Width = 40
+    Height = 21
+    Text = '20'
+  end
+  object UpDown1: TUpDown
+    Left = 256
+    Top = 140
+    Width = 17
+    Height = 21
+    Associate = Edit2
+    Min = 15
+    Max = 21
+    Position = 20
+  end
+  object Hidden1: TListBox
+    Left = 216
+    Top = 170
+    Width = 100
+    Height = 60
+    Visible = False
+  end
+end
+)";
+
+class TPeerForm : public TForm {
+ public:
+  explicit TPeerForm(TComponent* owner) : TForm(owner) {
+    RegisterHandler("Edit1Change", [this](TObject*) { ++edit_changes; });
+    RegisterHandler("Button1Click", [this](TObject*) {
+      ++button_clicks;
+      if (button_throws) throw EConvertError("'x' is not a valid integer value");
+    });
+    RegisterHandler("List1Click", [this](TObject*) {
+      ++list_clicks;
+      clicked_index = List1->ItemIndex();
+    });
+    RegisterHandler("Radio2Click", [this](TObject*) { ++radio_clicks; });
+    ReadLayout("PeerForm");
+    Bind(Edit1, "Edit1");
+    Bind(Button1, "Button1");
+    Bind(List1, "List1");
+    Bind(Rich1, "Rich1");
+    Bind(Label1, "Label1");
+    Bind(Radio1, "Radio1");
+    Bind(Radio2, "Radio2");
+    Bind(Edit2, "Edit2");
+    Bind(UpDown1, "UpDown1");
+    Bind(Hidden1, "Hidden1");
+  }
+  const char* ClassName() const override { return "TPeerForm"; }
+
+  TEdit* Edit1 = nullptr;
+  TButton* Button1 = nullptr;
+  TListBox* List1 = nullptr;
+  TRichEdit* Rich1 = nullptr;
+  TLabel* Label1 = nullptr;
+  TRadioButton* Radio1 = nullptr;
+  TRadioButton* Radio2 = nullptr;
+  TEdit* Edit2 = nullptr;
+  TUpDown* UpDown1 = nullptr;
+  TListBox* Hidden1 = nullptr;
+  int edit_changes = 0, button_clicks = 0, list_clicks = 0, radio_clicks = 0;
+  int clicked_index = -2;
+  bool button_throws = false;
+};
+
+class QtWidgetsetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterLayout("PeerForm", kLayout);
+    app_ = std::make_unique<TApplication>(&Desktop());
+    app_->Title = "Quenvar";
+    app_->CreateForm(form_);
+    form_->Show();
+    QtUser::ProcessEvents();
+  }
+  void TearDown() override {
+    app_.reset();
+    qtws::SetPrintToPdf(Desktop(), "");
+  }
+
+  std::unique_ptr<TApplication> app_;
+  TPeerForm* form_ = nullptr;
+};
+
+TEST_F(QtWidgetsetTest, ShowsEachControlAsItsWidgetWhereTheLayoutPutsIt) {
+  struct Row {
+    const char* name;
+    const char* widget;
+    ws::Rect bounds;
+    std::string text;
+  };
+  const Row rows[] = {
+      {"Edit1", "QLineEdit", {8, 8, 121, 21}, ""},
+      {"Button1", "QPushButton", {8, 36, 75, 25}, "&Go"},
+      {"List1", "QListView", {8, 68, 200, 120}, ""},
+      {"Rich1", "QTextEdit", {216, 8, 196, 120}, ""},
+      {"Label1", "QLabel", {8, 196, 60, 13}, "Length & GC"},
+      {"Radio2", "QRadioButton", {96, 216, 80, 17}, "Antisense"},
+      {"Edit2", "QLineEdit", {216, 140, 40, 21}, "20"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* control = dynamic_cast<TControl*>(form_->FindComponent(row.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(QtUser::WidgetClass(control), row.widget);
+    EXPECT_EQ(QtUser::Geometry(control), row.bounds);
+    EXPECT_TRUE(QtUser::WidgetVisible(control));
+    if (!std::string(row.widget).starts_with("QList")) EXPECT_EQ(QtUser::ShownText(control), row.text);
+  }
+  EXPECT_EQ(QtUser::ShownText(form_), "Peers");
+  EXPECT_EQ(QtUser::ListRows(form_->List1), 3);
+  // A hidden list never gets a peer.
+  EXPECT_FALSE(form_->Hidden1->HandleAllocated());
+}
+
+TEST_F(QtWidgetsetTest, TypingRunsOnChangeOnceAndCodeWritesDoNotEcho) {
+  QtUser::Type(form_->Edit1, "A");
+  QtUser::ProcessEvents();
+  EXPECT_EQ(form_->edit_changes, 1);
+  EXPECT_EQ(form_->Edit1->Text(), "A");
+  EXPECT_EQ(form_->Edit1->SelStart(), 1);  // the caret after the typed letter
+
+  QtUser::Type(form_->Edit1, "TG");
+  EXPECT_EQ(form_->edit_changes, 3);
+  EXPECT_EQ(form_->Edit1->Text(), "ATG");
+
+  // A write by code shows in the widget and runs OnChange once, with no echo.
+  form_->Edit1->SetText("GATTACA");
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::ShownText(form_->Edit1), "GATTACA");
+  EXPECT_EQ(form_->edit_changes, 4);
+  form_->Edit1->SetSelStart(2);
+  form_->Edit1->SetSelLength(3);
+  EXPECT_EQ(QtUser::ShownSelection(form_->Edit1), std::make_pair(2, 3));
+  EXPECT_EQ(form_->Edit1->SelText(), "TTA");
+  QtUser::ProcessEvents();
+  EXPECT_EQ(form_->edit_changes, 4);
+}
+
+TEST_F(QtWidgetsetTest, ClicksReachButtonsRadioButtonsAndArrows) {
+  QtUser::Click(form_->Button1);
+  EXPECT_EQ(form_->button_clicks, 1);
+  EXPECT_EQ(form_->ActiveControl(), form_->Button1);
+
+  QtUser::Click(form_->Radio2);
+  EXPECT_EQ(form_->radio_clicks, 1);
+  EXPECT_TRUE(form_->Radio2->Checked());
+  EXPECT_FALSE(form_->Radio1->Checked());
+  // A click on the checked button keeps it checked.
+  QtUser::Click(form_->Radio2);
+  EXPECT_TRUE(form_->Radio2->Checked());
+  // Neither that click nor checking by code runs OnClick again.
+  form_->Radio1->SetChecked(true);
+  EXPECT_EQ(form_->radio_clicks, 1);
+  EXPECT_FALSE(form_->Radio2->Checked());
+
+  QtUser::PressArrow(form_->UpDown1, +1);
+  EXPECT_EQ(form_->Edit2->Text(), "21");
+  QtUser::PressArrow(form_->UpDown1, +1);
+  EXPECT_EQ(QtUser::ShownText(form_->Edit2), "21");  // Max holds
+  QtUser::PressArrow(form_->UpDown1, -1);
+  EXPECT_EQ(QtUser::ShownText(form_->Edit2), "20");
+}
+
+TEST_F(QtWidgetsetTest, SelectingARowClicksOnceAndSelectingByCodeDoesNot) {
+  QtUser::SelectRow(form_->List1, 1);
+  EXPECT_EQ(form_->list_clicks, 1);
+  EXPECT_EQ(form_->clicked_index, 1);
+  EXPECT_EQ(form_->List1->ItemIndex(), 1);
+
+  form_->List1->SetItemIndex(2);
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::ListSelectedRow(form_->List1), 2);
+  EXPECT_EQ(form_->list_clicks, 1);
+
+  // Rows added one by one reach the view once the burst is over.
+  for (int i = 0; i < 1000; ++i) form_->List1->Items()->Add("row " + std::to_string(i));
+  EXPECT_EQ(QtUser::ListSelectedRow(form_->List1), 2);
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::ListRows(form_->List1), 1003);
+  QtUser::SelectRow(form_->List1, 1002);
+  EXPECT_EQ(form_->clicked_index, 1002);
+  form_->List1->Clear();
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::ListRows(form_->List1), 0);
+  EXPECT_EQ(QtUser::ListSelectedRow(form_->List1), -1);
+}
+
+TEST_F(QtWidgetsetTest, AMillionRowsFillAndShow) {
+  constexpr int kRows = 1'000'000;
+  auto* items = form_->List1->Items();
+  items->BeginUpdate();
+  items->Clear();
+  for (int i = 0; i < kRows; ++i) items->Add("primer " + std::to_string(i));
+  items->EndUpdate();
+  QtUser::ProcessEvents();
+  QtUser::PaintWindow(form_);
+  EXPECT_EQ(QtUser::ListRows(form_->List1), kRows);
+  QtUser::SelectRow(form_->List1, kRows - 1);
+  EXPECT_EQ(form_->List1->ItemIndex(), kRows - 1);
+  EXPECT_EQ(form_->list_clicks, 1);
+}
+
+TEST_F(QtWidgetsetTest, RichEditShowsTextSelectionAndColours) {
+  form_->Rich1->Lines()->Add("ACGTACGT");
+  form_->Rich1->Lines()->Add("TTGGCCAA");
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::ShownText(form_->Rich1), "ACGTACGT\nTTGGCCAA");
+  // Characters count a line break as one: position 9 is the second line's first T.
+  form_->Rich1->SetSelStart(9);
+  form_->Rich1->SetSelLength(4);
+  EXPECT_EQ(QtUser::ShownSelection(form_->Rich1), std::make_pair(9, 4));
+  form_->Rich1->SelAttributes()->SetColor(clRed);
+  EXPECT_EQ(QtUser::TextColorAt(form_->Rich1, 9), 0x0000FFu);
+  EXPECT_EQ(QtUser::TextColorAt(form_->Rich1, 12), 0x0000FFu);
+  EXPECT_EQ(QtUser::TextColorAt(form_->Rich1, 13), 0x000000u);
+  EXPECT_EQ(QtUser::TextColorAt(form_->Rich1, 0), 0x000000u);
+
+  // Typing over the selection comes back as the text, with CRLF line breaks.
+  QtUser::Type(form_->Rich1, "G");
+  EXPECT_EQ(form_->Rich1->Text(), "ACGTACGT\r\nGCCAA");
+  EXPECT_EQ(form_->Rich1->SelStart(), 10);
+}
+
+TEST_F(QtWidgetsetTest, MessageBoxesAreAnsweredAndErrorsShown) {
+  QtUser::AnswerNextMessage(IDYES);
+  EXPECT_EQ(ShowMessageBox("Overwrite the file?", MB_YESNO | MB_ICONQUESTION), IDYES);
+  EXPECT_EQ(QtUser::LastMessageCaption(), "Quenvar");
+  EXPECT_EQ(QtUser::LastMessageText(), "Overwrite the file?");
+
+  QtUser::AnswerNextMessage(IDNO);
+  EXPECT_EQ(ShowMessageBox("Again?", MB_YESNO), IDNO);
+
+  // An exception leaving a click handler reaches the error box, and the program goes on.
+  form_->button_throws = true;
+  QtUser::AnswerNextMessage(IDOK);
+  QtUser::Click(form_->Button1);
+  EXPECT_EQ(QtUser::LastMessageText(), "'x' is not a valid integer value");
+  EXPECT_EQ(form_->button_clicks, 1);
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+TEST_F(QtWidgetsetTest, PrintsTheRichEditToAPdfAsOneJob) {
+  const auto pdf = std::filesystem::temp_directory_path() /
+                   ("quenvar_print_" + std::to_string(::getpid()) + ".pdf");
+  std::filesystem::remove(pdf);
+  qtws::SetPrintToPdf(Desktop(), pdf.string());
+  form_->Rich1->Font().SetName("Courier New");
+  form_->Rich1->Lines()->Add("Sense primer: ACGTTGCAAC");
+  for (int i = 0; i < 150; ++i) form_->Rich1->Lines()->Add("line " + std::to_string(i));
+  form_->Rich1->Lines()->Add("Antisense primer: GGCATTACGA");
+  form_->Rich1->Print("Primer analysis");
+
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string text = CommandOutput("pdftotext -layout " + pdf.string() + " -");
+  EXPECT_NE(text.find("Sense primer: ACGTTGCAAC"), std::string::npos);
+  EXPECT_NE(text.find("line 149"), std::string::npos);
+  EXPECT_NE(text.find("Antisense primer: GGCATTACGA"), std::string::npos);
+  const std::string info = CommandOutput("pdfinfo " + pdf.string());
+  EXPECT_NE(info.find("Primer analysis"), std::string::npos) << info;
+  // 152 lines of 11 pixels do not fit one page.
+  EXPECT_EQ(info.find("Pages:           1\n"), std::string::npos) << info;
+  std::filesystem::remove(pdf);
+}
+
+TEST_F(QtWidgetsetTest, TheTitleBarCloseHidesAFormAndEndsTheProgramFromTheMainOne) {
+  TPeerForm* second = nullptr;
+  app_->CreateForm(second);
+  second->Show();
+  QtUser::ProcessEvents();
+  QtUser::CloseWindow(second);
+  EXPECT_FALSE(second->Visible());
+  EXPECT_FALSE(QtUser::WidgetVisible(second));
+  EXPECT_FALSE(app_->Terminated());
+  QtUser::CloseWindow(form_);
+  EXPECT_TRUE(app_->Terminated());
+}
+
+// The canvas keeps the class library's pixel rules on the Qt raster.
+TEST(QtPaintDeviceTest, RectangleAndLineLeaveTheirFarEdges) {
+  auto image = Desktop().CreateImage(10, 10);
+  image->SetBrush(0x00FF00, 0);
+  image->SetPen(0x0000FF, 1, 0);
+  image->Rectangle(1, 1, 5, 5);
+  struct Probe {
+    int x, y;
+    ws::Color color;
+  };
+  const Probe probes[] = {{1, 1, 0x0000FF}, {4, 1, 0x0000FF}, {4, 4, 0x0000FF}, {2, 2, 0x00FF00},
+                          {3, 3, 0x00FF00}, {5, 1, 0xFFFFFF}, {1, 5, 0xFFFFFF}, {0, 0, 0xFFFFFF}};
+  for (const auto& p : probes) {
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+    EXPECT_EQ(image->Pixel(p.x, p.y), p.color);
+  }
+  image->SetPen(0x000000, 1, 0);
+  image->MoveTo(0, 8);
+  image->LineTo(6, 8);  // horizontal: 0..5
+  image->MoveTo(8, 0);
+  image->LineTo(8, 3);  // vertical: 0..2
+  image->MoveTo(9, 9);
+  image->LineTo(6, 6);  // diagonal backwards: 9,8,7
+  EXPECT_EQ(image->Pixel(5, 8), 0u);
+  EXPECT_EQ(image->Pixel(6, 8), 0xFFFFFFu);
+  EXPECT_EQ(image->Pixel(8, 2), 0u);
+  EXPECT_EQ(image->Pixel(8, 3), 0xFFFFFFu);
+  EXPECT_EQ(image->Pixel(7, 7), 0u);
+  EXPECT_EQ(image->Pixel(6, 6), 0xFFFFFFu);
+}
+
+TEST(QtWidgetsetFacts, FontsMapToTheProjectsFaces) {
+  // Reads the font map this widgetset installs (FONTCONFIG_FILE set at creation).
+  Desktop();
+  const std::string tahoma = CommandOutput("fc-match -f '%{family}' Tahoma");
+  const std::string courier = CommandOutput("fc-match -f '%{family}' 'Courier New'");
+  const std::string arial = CommandOutput("fc-match -f '%{family}' Arial");
+  EXPECT_TRUE(tahoma == "Tahoma" || tahoma == "DejaVu Sans") << tahoma;
+  EXPECT_EQ(courier, "Liberation Mono");
+  EXPECT_EQ(arial, "Liberation Sans");
+}
+
+}  // namespace
+}  // namespace quenvar
