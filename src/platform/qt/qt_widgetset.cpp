@@ -15,6 +15,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
 
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_internal.h"
@@ -196,12 +201,42 @@ void Deliver(const std::function<void()>& call) {
 TeardownScope::TeardownScope() { ++g_teardown; }
 TeardownScope::~TeardownScope() { --g_teardown; }
 
+namespace {
+
+// Milliseconds since the kernel started this process (its start time in
+// /proc/self/stat, in clock ticks since boot), so that loading the libraries
+// counts too; -1 when unknown.
+long long MillisecondsSinceExec() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return -1;
+  const auto close = line.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(line.substr(close + 2));
+  std::string field;
+  // Fields after the command name start at 3 (state); the start time is field 22.
+  for (int i = 3; i < 22 && fields >> field;) ++i;
+  unsigned long long start_ticks = 0;
+  if (!(fields >> start_ticks)) return -1;
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  const long ticks = sysconf(_SC_CLK_TCK);
+  if (ticks <= 0) return -1;
+  const long long now_ms = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+  return now_ms - static_cast<long long>(start_ticks * 1000 / static_cast<unsigned long long>(ticks));
+}
+
+}  // namespace
+
 void NoteFirstPaint(QWidget* window) {
   if (g_first_paint_seen) return;
   g_first_paint_seen = true;
   const auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
   const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-  if (EnvSet("QUENVAR_REPORT_FIRST_PAINT")) std::fprintf(stderr, "quenvar: first paint after %lld ms\n", ms);
+  if (EnvSet("QUENVAR_REPORT_FIRST_PAINT")) {
+    std::fprintf(stderr, "quenvar: first paint after %lld ms (%lld ms after the libraries were loaded)\n",
+                 MillisecondsSinceExec(), ms);
+  }
   const char* path = std::getenv("QUENVAR_SCREENSHOT");
   const bool quit = EnvSet("QUENVAR_QUIT_AFTER_FIRST_PAINT");
   if ((!path || !*path) && !quit) return;
