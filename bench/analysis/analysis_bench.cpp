@@ -1,6 +1,7 @@
 // Benchmark of one complete analysis run (both panels, three listings,
 // reordered) on primer pairs of 25, 100 and 1,000 bases, against a plain
-// listing that follows the window's procedure literally.
+// listing that follows the window's procedure literally; and the same run
+// through the shown window on the headless widgetset, boxes and lists written.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -9,6 +10,8 @@
 
 #include "analysis/complementarity_listing.h"
 #include "analysis/primer_analysis.h"
+#include "analysis/primersanalysis_form26.h"
+#include "platform/headless/headless_widgetset.h"
 
 namespace {
 
@@ -75,6 +78,28 @@ void BM_PlainListingsReference(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlainListingsReference)->Arg(25)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// What a keystroke costs: the window's handler reads both primer boxes, fills
+// both panels and writes the three lists and their work lists.
+void BM_WindowAnalysis(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  quenvar::headless::HeadlessWidgetset widgetset;
+  quenvar::TApplication application(&widgetset);
+  application.Title = "Quenvar";
+  auto* form = new quenvar::TForm26(&application);
+  application.Adopt(std::unique_ptr<quenvar::TCustomForm>(form));
+  form->Show();
+  form->Edit1->SetText(RandomPrimer(length, 1));
+  form->Edit12->SetText(RandomPrimer(length, 2));
+  for (auto _ : state) {
+    form->BtnAnalysisClick(form->BtnAnalysis);
+    benchmark::DoNotOptimize(form->ListBox3->Count());
+  }
+  if (form->ListBox3->Count() != 2 * length - 1 || !widgetset.Messages().empty()) {
+    state.SkipWithError("the window did not analyse the pair");
+  }
+}
+BENCHMARK(BM_WindowAnalysis)->Arg(25)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
