@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTextCursor>
@@ -24,7 +27,7 @@ namespace quenvar::qtws {
 
 namespace {
 
-std::string g_message_caption, g_message_text;
+std::string g_message_caption, g_message_text, g_file_dialog;
 
 QWidget* WidgetOf(const TControl* control) {
   auto* peer = control ? dynamic_cast<QtControl*>(control->Peer()) : nullptr;
@@ -72,7 +75,57 @@ void PollForMessageBox(int answer, int attempts_left) {
   else box->reject();
 }
 
+void PollForFileDialog(const QString& path, int attempts_left) {
+  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  if (!dialog) {
+    if (attempts_left > 0) {
+      QTimer::singleShot(10, qApp, [path, attempts_left] { PollForFileDialog(path, attempts_left - 1); });
+    }
+    return;
+  }
+  g_file_dialog = FromQ(dialog->windowTitle() + u'\n' + dialog->nameFilters().join(u'\n') + u'\n' +
+                        dialog->defaultSuffix());
+  if (path.isEmpty()) {
+    dialog->reject();
+    return;
+  }
+  dialog->selectFile(path);
+  static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the name and overwrite
+}
+
 }  // namespace
+
+void QtUser::AnswerNextFileDialog(const std::string& path) {
+  g_file_dialog.clear();
+  const QString target = ToQ(path);
+  QTimer::singleShot(0, qApp, [target] { PollForFileDialog(target, 500); });
+}
+
+const std::string& QtUser::LastFileDialog() { return g_file_dialog; }
+
+std::string QtUser::MenuBarCaptions(const TCustomForm* form) {
+  auto* window = qobject_cast<QMainWindow*>(WidgetOf(form));
+  if (!window || !window->menuWidget()) return "";
+  QStringList captions;
+  for (const QAction* action : window->menuWidget()->actions()) captions << action->text();
+  return FromQ(captions.join(u'|'));
+}
+
+void QtUser::ChooseMenu(const TCustomForm* form, const std::string& top, const std::string& item) {
+  auto* window = qobject_cast<QMainWindow*>(WidgetOf(form));
+  auto* bar = window ? qobject_cast<QMenuBar*>(window->menuWidget()) : nullptr;
+  if (!bar) throw Exception(form->Name() + " has no menu bar");
+  for (QAction* action : bar->actions()) {
+    if (action->text() != ToQ(top) || !action->menu()) continue;
+    for (QAction* entry : action->menu()->actions()) {
+      if (entry->text() == ToQ(item)) {
+        entry->trigger();
+        return;
+      }
+    }
+  }
+  throw Exception("No menu item " + top + " / " + item + " in " + form->Name());
+}
 
 void QtUser::Type(TWinControl* control, const std::string& text) {
   QWidget* target = WidgetOf(control);

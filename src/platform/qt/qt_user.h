@@ -27,6 +27,15 @@ class QtUser {
   static void AnswerNextMessage(int answer);
   static const std::string& LastMessageCaption();
   static const std::string& LastMessageText();
+  // Answers the next open or save dialog with `path` (empty: cancel), after
+  // remembering its title, name filters ("Text (*.txt)", one a line) and default suffix.
+  static void AnswerNextFileDialog(const std::string& path);
+  static const std::string& LastFileDialog();
+
+  // The captions of a form's menu bar, top level, joined by '|'; and choosing an
+  // item by its captions ("&File", "&Open...") as the user would with the mouse.
+  static std::string MenuBarCaptions(const TCustomForm* form);
+  static void ChooseMenu(const TCustomForm* form, const std::string& top, const std::string& item);
 
   // What the widget shows: an edit's or memo's text, a label's or button's
   // caption, a window's title; the class name of the Qt widget; its geometry.

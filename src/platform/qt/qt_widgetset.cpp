@@ -241,8 +241,8 @@ void NoteFirstPaint(QWidget* window) {
   const bool quit = EnvSet("QUENVAR_QUIT_AFTER_FIRST_PAINT");
   if ((!path || !*path) && !quit) return;
   const QString target = path ? QString::fromLocal8Bit(path) : QString();
-  // After the paint has reached the screen.
-  QTimer::singleShot(300, window, [window, target, quit] {
+  // A screenshot waits until the paint has reached the screen.
+  QTimer::singleShot(target.isEmpty() ? 0 : 300, window, [window, target, quit] {
     if (!target.isEmpty()) SaveScreenshot(window, target);
     if (!quit) return;
     if (Application) Application->Terminate();

@@ -35,6 +35,7 @@ constexpr const char* kLayout = R"(object PeerForm: TPeerForm
   ClientHeight = 320
   Font.Name = 'Tahoma'
   Font.Height = -11
+  Menu = MainMenu1
   object Edit1: TEdit
     Left = 8
     Top = 8
@@ -113,6 +114,19 @@ constexpr const char* kLayout = R"(object PeerForm: TPeerForm
     Height = 60
     Visible = False
   end
+  object MainMenu1: TMainMenu
+    object File1: TMenuItem
+      Caption = '&File'
+      object Open1: TMenuItem
+        Caption = '&Open...'
+        ShortCut = 'Ctrl+O'
+        OnClick = Open1Click
+      end
+    end
+    object Edit3: TMenuItem
+      Caption = '&Edit'
+    end
+  end
 end
 )";
 
@@ -129,6 +143,7 @@ class TPeerForm : public TForm {
       clicked_index = List1->ItemIndex();
     });
     RegisterHandler("Radio2Click", [this](TObject*) { ++radio_clicks; });
+    RegisterHandler("Open1Click", [this](TObject*) { ++menu_opens; });
     ReadLayout("PeerForm");
     Bind(Edit1, "Edit1");
     Bind(Button1, "Button1");
@@ -140,6 +155,7 @@ class TPeerForm : public TForm {
     Bind(Edit2, "Edit2");
     Bind(UpDown1, "UpDown1");
     Bind(Hidden1, "Hidden1");
+    Bind(File1, "File1");
   }
   const char* ClassName() const override { return "TPeerForm"; }
 
@@ -153,6 +169,8 @@ class TPeerForm : public TForm {
   TEdit* Edit2 = nullptr;
   TUpDown* UpDown1 = nullptr;
   TListBox* Hidden1 = nullptr;
+  TMenuItem* File1 = nullptr;
+  int menu_opens = 0;
   int edit_changes = 0, button_clicks = 0, list_clicks = 0, radio_clicks = 0;
   int clicked_index = -2;
   bool button_throws = false;
@@ -332,6 +350,38 @@ TEST_F(QtWidgetsetTest, MessageBoxesAreAnsweredAndErrorsShown) {
   QtUser::Click(form_->Button1);
   EXPECT_EQ(QtUser::LastMessageText(), "'x' is not a valid integer value");
   EXPECT_EQ(form_->button_clicks, 1);
+}
+
+TEST_F(QtWidgetsetTest, MenusRunTheirHandlersAndFollowCaptionChanges) {
+  EXPECT_EQ(QtUser::MenuBarCaptions(form_), "&File|&Edit");
+  QtUser::ChooseMenu(form_, "&File", "&Open...");
+  EXPECT_EQ(form_->menu_opens, 1);
+  // The language switches rewrite the captions while the window is shown.
+  form_->File1->SetCaption("&Archivo");
+  EXPECT_EQ(QtUser::MenuBarCaptions(form_), "&Archivo|&Edit");
+  QtUser::ChooseMenu(form_, "&Archivo", "&Open...");
+  EXPECT_EQ(form_->menu_opens, 2);
+  // The client area keeps the layout's size under the menu bar.
+  EXPECT_EQ(QtUser::Geometry(form_->Edit1), (ws::Rect{8, 8, 121, 21}));
+}
+
+TEST_F(QtWidgetsetTest, FileDialogsShowTheFiltersAndReturnThePath) {
+  TSaveDialog dialog(nullptr);
+  dialog.Filter = "Vexalon(*.VXL)|*.VXL|Text|*.txt|All Files|*.*";
+  dialog.DefaultExt = "VXL";
+  dialog.Title = "Save sequence";
+  dialog.OverwritePrompt = true;
+  const auto path = (std::filesystem::temp_directory_path() / "quenvar_no_such_file.VXL").string();
+  QtUser::AnswerNextFileDialog(path);
+  ASSERT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName, path);
+  EXPECT_EQ(QtUser::LastFileDialog(),
+            "Save sequence\nVexalon(*.VXL) (*.VXL *.vxl)\nText (*.txt)\nAll Files (*)\nVXL");
+
+  TOpenDialog open(nullptr);
+  open.Filter = dialog.Filter;
+  QtUser::AnswerNextFileDialog("");
+  EXPECT_FALSE(open.Execute());
 }
 
 std::string CommandOutput(const std::string& command) {
