@@ -24,17 +24,38 @@ bool IsDrawingProperty(const std::string& name) {
   return false;
 }
 
+// Where a label's caption sits: the named Caption.Location of its layout
+// (column and row 0, 1 or 2 for left/top, centre, right/bottom); centred when
+// the layout names none.
+struct CaptionPlace {
+  int column = 1;
+  int row = 1;
+};
+
+CaptionPlace PlaceOf(const LayoutValue* location) {
+  static const char* const kNames[3][3] = {{"plTopLeft", "plTopCenter", "plTopRight"},
+                                           {"plCenterLeft", "plCenterCenter", "plCenterRight"},
+                                           {"plBottomLeft", "plBottomCenter", "plBottomRight"}};
+  if (!location || location->kind != LayoutValue::Kind::Ident) return {};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (location->text == kNames[row][column]) return {column, row};
+    }
+  }
+  return {};
+}
+
 void PaintFace(ws::PaintDevice& device, const TControl& control, const String& caption, ws::Color fill,
-               const ws::FontSpec& font, bool frame) {
+               const ws::FontSpec& font, bool frame, CaptionPlace place = {}) {
   const auto size = device.Extent();
   device.SetBrush(fill, 0);
   device.SetPen(0x808080, 1, frame ? 0 : 5);
   device.Rectangle(0, 0, size.width, size.height);
   device.SetFont(font);
   device.SetBrush(fill, 1);
-  const int w = device.TextWidth(caption);
-  const int h = device.TextHeight(caption);
-  device.TextOut((size.width - w) / 2, (size.height - h) / 2, caption);
+  const int dx = size.width - device.TextWidth(caption);
+  const int dy = size.height - device.TextHeight(caption);
+  device.TextOut(place.column * dx / 2, place.row * dy / 2, caption);
   (void)control;
 }
 
@@ -165,7 +186,8 @@ TSmoothLabel::TSmoothLabel(TComponent* owner) : TGraphicControl(owner) {
 }
 
 void TSmoothLabel::Paint(ws::PaintDevice& device) {
-  PaintFace(device, *this, Caption.Text(), ColorToRGB(Color()), Caption.Font.Spec(), false);
+  PaintFace(device, *this, Caption.Text(), ColorToRGB(Color()), Caption.Font.Spec(), false,
+            PlaceOf(bag_.Find("Caption.Location")));
 }
 
 bool TSmoothLabel::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
