@@ -30,7 +30,9 @@ char g_arg0[] = "qt_widgetset_bench";
 char* g_argv[] = {g_arg0, nullptr};
 
 ws::Widgetset& Desktop() {
-  static std::unique_ptr<ws::Widgetset> widgetset = qtws::CreateQtWidgetset(g_argc, g_argv);
+  // Kept to the end of the process: Qt cannot take its application object apart
+  // after main has returned.
+  static ws::Widgetset* widgetset = qtws::CreateQtWidgetset(g_argc, g_argv).release();
   return *widgetset;
 }
 

@@ -139,6 +139,19 @@ void QtUser::Type(TWinControl* control, const std::string& text) {
   }
 }
 
+void QtUser::PressKeys(TWinControl* control, const std::string& keys) {
+  QWidget* target = WidgetOf(control);
+  if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) target = combo->lineEdit();
+  target->setFocus(Qt::OtherFocusReason);
+  const QKeySequence sequence(ToQ(keys));
+  if (sequence.isEmpty()) throw Exception("Not a key combination: " + keys);
+  const QKeyCombination combination = sequence[0];
+  QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
+  QApplication::sendEvent(target, &release);
+}
+
 void QtUser::Click(TControl* control) {
   QWidget* widget = WidgetOf(control);
   ClickAt(widget, widget->rect().center());

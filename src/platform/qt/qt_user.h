@@ -13,6 +13,8 @@ class QtUser {
  public:
   // Key presses, one per character, into the control's widget.
   static void Type(TWinControl* control, const std::string& text);
+  // A key combination such as "Ctrl+V", pressed in the control's widget.
+  static void PressKeys(TWinControl* control, const std::string& keys);
   // A left press and release in the middle of the control.
   static void Click(TControl* control);
   // A click on the row, scrolled into view first.

@@ -15,6 +15,8 @@ namespace quenvar::qtws {
 
 // Creates the application object (once per process; later calls reuse it), with
 // the Fusion style and the project's fontconfig file. argc and argv must outlive it.
+// Destroy it (and with it the application object) before main returns, never from
+// a static destructor, and after every form.
 std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv);
 
 // False when neither DISPLAY nor WAYLAND_DISPLAY is set and QT_QPA_PLATFORM is

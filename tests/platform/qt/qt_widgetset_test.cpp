@@ -23,7 +23,9 @@ char g_arg0[] = "qt_widgetset_test";
 char* g_argv[] = {g_arg0, nullptr};
 
 ws::Widgetset& Desktop() {
-  static std::unique_ptr<ws::Widgetset> widgetset = qtws::CreateQtWidgetset(g_argc, g_argv);
+  // Kept to the end of the process: Qt cannot take its application object apart
+  // after main has returned.
+  static ws::Widgetset* widgetset = qtws::CreateQtWidgetset(g_argc, g_argv).release();
   return *widgetset;
 }
 
@@ -248,6 +250,27 @@ TEST_F(QtWidgetsetTest, TypingRunsOnChangeOnceAndCodeWritesDoNotEcho) {
   EXPECT_EQ(form_->Edit1->SelText(), "TTA");
   QtUser::ProcessEvents();
   EXPECT_EQ(form_->edit_changes, 4);
+}
+
+TEST_F(QtWidgetsetTest, CutCopyAndPasteGoThroughTheDesktopClipboard) {
+  form_->Edit1->SetText("ACGTTGCA");
+  form_->Edit1->SelectAll();
+  form_->Edit1->CopyToClipboard();
+  EXPECT_EQ(Desktop().ClipboardText(), "ACGTTGCA");
+
+  // The widget's own Ctrl+V reads what another program put there, and is a user edit.
+  Desktop().SetClipboardText("GGCC");
+  const int before = form_->edit_changes;
+  form_->Edit1->SetSelStart(8);
+  QtUser::PressKeys(form_->Edit1, "Ctrl+V");
+  EXPECT_EQ(form_->Edit1->Text(), "ACGTTGCAGGCC");
+  EXPECT_EQ(form_->edit_changes, before + 1);
+
+  form_->Edit1->SetSelStart(0);
+  form_->Edit1->SetSelLength(4);
+  QtUser::PressKeys(form_->Edit1, "Ctrl+X");
+  EXPECT_EQ(form_->Edit1->Text(), "TGCAGGCC");
+  EXPECT_EQ(Clipboard()->AsText(), "ACGT");
 }
 
 TEST_F(QtWidgetsetTest, ClicksReachButtonsRadioButtonsAndArrows) {
