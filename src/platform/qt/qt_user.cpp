@@ -2,8 +2,10 @@
 #include "platform/qt/qt_user.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -19,6 +21,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+
+#include <memory>
 
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_peers.h"
@@ -125,6 +129,29 @@ void QtUser::ChooseMenu(const TCustomForm* form, const std::string& top, const s
     }
   }
   throw Exception("No menu item " + top + " / " + item + " in " + form->Name());
+}
+
+std::string QtUser::ChoosePopupItem(TControl* control, const std::string& item) {
+  QWidget* widget = WidgetOf(control);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) widget = area->viewport();
+  auto captions = std::make_shared<QStringList>();
+  const QString wanted = ToQ(item);
+  // The popup runs its own loop: pick the item from inside it.
+  QTimer::singleShot(0, qApp, [captions, wanted] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      *captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+      if (action->text() == wanted) chosen = action;
+    }
+    menu->close();
+    if (chosen) chosen->trigger();
+  });
+  const QPoint at = widget->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &event);
+  return FromQ(captions->join(u'|'));
 }
 
 void QtUser::Type(TWinControl* control, const std::string& text) {

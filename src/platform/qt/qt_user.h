@@ -38,6 +38,9 @@ class QtUser {
   // item by its captions ("&File", "&Open...") as the user would with the mouse.
   static std::string MenuBarCaptions(const TCustomForm* form);
   static void ChooseMenu(const TCustomForm* form, const std::string& top, const std::string& item);
+  // A right click on the control, then the popup menu's item of that caption;
+  // returns the popup's captions joined by '|' (empty when no popup opened).
+  static std::string ChoosePopupItem(TControl* control, const std::string& item);
 
   // What the widget shows: an edit's or memo's text, a label's or button's
   // caption, a window's title; the class name of the Qt widget; its geometry.

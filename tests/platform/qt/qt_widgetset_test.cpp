@@ -68,6 +68,7 @@ constexpr const char* kLayout = R"(object PeerForm: TPeerForm
     Height = 120
     WordWrap = False
     ScrollBars = ssBoth
+    PopupMenu = Popup1
   end
   object Label1: TLabel
     Left = 8
@@ -129,6 +130,18 @@ constexpr const char* kLayout = R"(object PeerForm: TPeerForm
       Caption = '&Edit'
     end
   end
+  object Popup1: TPopupMenu
+    object Copy1: TMenuItem
+      Caption = 'Copy'
+      OnClick = Copy1Click
+    end
+    object N1: TMenuItem
+      Caption = '-'
+    end
+    object SelectAll1: TMenuItem
+      Caption = 'Select all'
+    end
+  end
 end
 )";
 
@@ -146,6 +159,7 @@ class TPeerForm : public TForm {
     });
     RegisterHandler("Radio2Click", [this](TObject*) { ++radio_clicks; });
     RegisterHandler("Open1Click", [this](TObject*) { ++menu_opens; });
+    RegisterHandler("Copy1Click", [this](TObject*) { ++popup_copies; });
     ReadLayout("PeerForm");
     Bind(Edit1, "Edit1");
     Bind(Button1, "Button1");
@@ -172,7 +186,7 @@ class TPeerForm : public TForm {
   TUpDown* UpDown1 = nullptr;
   TListBox* Hidden1 = nullptr;
   TMenuItem* File1 = nullptr;
-  int menu_opens = 0;
+  int menu_opens = 0, popup_copies = 0;
   int edit_changes = 0, button_clicks = 0, list_clicks = 0, radio_clicks = 0;
   int clicked_index = -2;
   bool button_throws = false;
@@ -384,6 +398,9 @@ TEST_F(QtWidgetsetTest, MenusRunTheirHandlersAndFollowCaptionChanges) {
   EXPECT_EQ(QtUser::MenuBarCaptions(form_), "&Archivo|&Edit");
   QtUser::ChooseMenu(form_, "&Archivo", "&Open...");
   EXPECT_EQ(form_->menu_opens, 2);
+  // The rich edit's popup menu replaces the widget's own.
+  EXPECT_EQ(QtUser::ChoosePopupItem(form_->Rich1, "Copy"), "Copy|-|Select all");
+  EXPECT_EQ(form_->popup_copies, 1);
   // The client area keeps the layout's size under the menu bar.
   EXPECT_EQ(QtUser::Geometry(form_->Edit1), (ws::Rect{8, 8, 121, 21}));
 }
@@ -437,6 +454,29 @@ TEST_F(QtWidgetsetTest, PrintsTheRichEditToAPdfAsOneJob) {
   EXPECT_NE(info.find("Primer analysis"), std::string::npos) << info;
   // 152 lines of 11 pixels do not fit one page.
   EXPECT_EQ(info.find("Pages:           1\n"), std::string::npos) << info;
+  std::filesystem::remove(pdf);
+}
+
+TEST_F(QtWidgetsetTest, PrintsLandscapeWithImagesOnPagesOfTheirOwn) {
+  const auto pdf = std::filesystem::temp_directory_path() /
+                   ("quenvar_print_image_" + std::to_string(::getpid()) + ".pdf");
+  std::filesystem::remove(pdf);
+  qtws::SetPrintToPdf(Desktop(), pdf.string());
+  ws::PrintJob job;
+  job.title = "Sequence map";
+  job.landscape = true;
+  job.lines = {"Map of sequence 1"};
+  job.images.push_back({4, 2, std::vector<std::uint32_t>(8, 0xFFFF0000u)});
+  Desktop().Print(job);
+
+  const std::string info = CommandOutput("pdfinfo " + pdf.string());
+  EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+  const auto size = info.find("Page size:");
+  ASSERT_NE(size, std::string::npos);
+  double w = 0, h = 0;
+  std::sscanf(info.c_str() + size, "Page size: %lf x %lf", &w, &h);
+  EXPECT_GT(w, h);
+  EXPECT_NE(CommandOutput("pdftotext " + pdf.string() + " -").find("Map of sequence 1"), std::string::npos);
   std::filesystem::remove(pdf);
 }
 
