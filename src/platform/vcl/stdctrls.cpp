@@ -35,13 +35,13 @@ void TEdit::Change() {
 }
 
 void TEdit::SetSelStart(int start) {
-  sel_start_ = std::clamp(start, 0, Utf8Length(text_));
+  sel_start_ = std::clamp(start, 0, Utf8Length(SelectionBase()));
   sel_length_ = 0;
   SyncSelection();
 }
 
 void TEdit::SetSelLength(int length) {
-  sel_length_ = std::clamp(length, 0, Utf8Length(text_) - sel_start_);
+  sel_length_ = std::clamp(length, 0, Utf8Length(SelectionBase()) - sel_start_);
   SyncSelection();
 }
 
@@ -49,17 +49,19 @@ void TEdit::SyncSelection() {
   if (auto* p = PeerAs<ws::EditPeer>()) p->SetSelection(sel_start_, sel_length_);
 }
 
-String TEdit::SelText() const {
-  const auto b = Utf8Offset(text_, sel_start_);
-  const auto e = Utf8Offset(text_, sel_start_ + sel_length_);
-  return text_.substr(b, e - b);
+String TEdit::SelText() {
+  const std::string base = SelectionBase();
+  const auto b = Utf8Offset(base, sel_start_);
+  const auto e = Utf8Offset(base, sel_start_ + sel_length_);
+  return base.substr(b, e - b);
 }
 
 void TEdit::SetSelText(const String& text) {
-  const auto b = Utf8Offset(text_, sel_start_);
-  const auto e = Utf8Offset(text_, sel_start_ + sel_length_);
+  const std::string base = SelectionBase();
+  const auto b = Utf8Offset(base, sel_start_);
+  const auto e = Utf8Offset(base, sel_start_ + sel_length_);
   const int caret = sel_start_ + Utf8Length(text);
-  SetText(text_.substr(0, b) + text + text_.substr(e));
+  ReplaceSelectionBase(base.substr(0, b) + text + base.substr(e));
   sel_start_ = caret;
   sel_length_ = 0;
   SyncSelection();
@@ -67,7 +69,7 @@ void TEdit::SetSelText(const String& text) {
 
 void TEdit::SelectAll() {
   sel_start_ = 0;
-  sel_length_ = Utf8Length(text_);
+  sel_length_ = Utf8Length(SelectionBase());
   SyncSelection();
 }
 
@@ -198,6 +200,23 @@ std::string TCustomMemo::PeerText() {
   return out;
 }
 
+namespace {
+
+// The peer speaks "\n"; the class library's text uses CRLF.
+std::string ToCrlf(const std::string& text) {
+  std::string crlf;
+  crlf.reserve(text.size() + text.size() / 32);
+  for (char c : text) {
+    if (c == '\n') crlf += "\r\n";
+    else crlf += c;
+  }
+  return crlf;
+}
+
+}  // namespace
+
+void TCustomMemo::ReplaceSelectionBase(const std::string& text) { SetText(ToCrlf(text)); }
+
 void TCustomMemo::InitPeer() {
   TWinControl::InitPeer();
   if (auto* p = PeerAs<ws::TextPeer>()) {
@@ -210,13 +229,7 @@ void TCustomMemo::InitPeer() {
 }
 
 void TCustomMemo::UserTextChanged(const std::string& text) {
-  // The peer speaks "\n"; the class library's text uses CRLF.
-  std::string crlf;
-  crlf.reserve(text.size() + text.size() / 32);
-  for (char c : text) {
-    if (c == '\n') crlf += "\r\n";
-    else crlf += c;
-  }
+  std::string crlf = ToCrlf(text);
   if (crlf == Text()) return;
   text_ = std::move(crlf);
   text_current_ = true;

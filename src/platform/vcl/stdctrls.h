@@ -13,14 +13,14 @@ class TEdit : public TWinControl {
 
   const String& Text() const { return text_; }
   // A text that differs from the current one runs OnChange at once, nested.
-  void SetText(const String& text);
+  virtual void SetText(const String& text);
   void Clear() { SetText(""); }
 
   int SelStart() const { return sel_start_; }
   int SelLength() const { return sel_length_; }
   void SetSelStart(int start);
   void SetSelLength(int length);
-  String SelText() const;
+  String SelText();
   void SetSelText(const String& text);
   void SelectAll();
   void CutToClipboard();
@@ -40,6 +40,9 @@ class TEdit : public TWinControl {
   void UserSelectionChanged(int start, int length) override;
   virtual void Change();
   void SyncSelection();
+  // The text in which selections count characters, and its replacement.
+  virtual std::string SelectionBase() { return text_; }
+  virtual void ReplaceSelectionBase(const std::string& text) { SetText(text); }
 
   String text_;
   int sel_start_ = 0, sel_length_ = 0;
@@ -55,7 +58,7 @@ class TCustomMemo : public TEdit {
 
   TStrings* Lines() { SyncLines(); return &lines_; }
   const String& Text();
-  void SetText(const String& text);
+  void SetText(const String& text) override;
   void Clear() { SetText(""); }
 
   bool WordWrap() const { return word_wrap_; }
@@ -66,6 +69,8 @@ class TCustomMemo : public TEdit {
   void UserTextChanged(const std::string& text) override;
   // Plain text for the peer: line breaks as "\n".
   std::string PeerText();
+  std::string SelectionBase() override { return PeerText(); }
+  void ReplaceSelectionBase(const std::string& text) override;
   virtual void TextReplaced() {}
 
   TStringList lines_;

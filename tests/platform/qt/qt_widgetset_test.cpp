@@ -234,7 +234,9 @@ TEST_F(QtWidgetsetTest, ShowsEachControlAsItsWidgetWhereTheLayoutPutsIt) {
     EXPECT_EQ(QtUser::WidgetClass(control), row.widget);
     EXPECT_EQ(QtUser::Geometry(control), row.bounds);
     EXPECT_TRUE(QtUser::WidgetVisible(control));
-    if (!std::string(row.widget).starts_with("QList")) EXPECT_EQ(QtUser::ShownText(control), row.text);
+    if (!std::string(row.widget).starts_with("QList")) {
+      EXPECT_EQ(QtUser::ShownText(control), row.text);
+    }
   }
   EXPECT_EQ(QtUser::ShownText(form_), "Peers");
   EXPECT_EQ(QtUser::ListRows(form_->List1), 3);

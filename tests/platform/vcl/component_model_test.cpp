@@ -255,6 +255,10 @@ TEST_F(HeadlessTest, MemoAndRichEditShareLinesAndText) {
   rich.Lines()->Add("Seq2>TTTT<");
   EXPECT_EQ(rich.Text(), "Seq1>ACGT<\r\nSeq2>TTTT<");
   EXPECT_EQ(changes, 2);
+  // Selections count a line break as one character, before any peer exists.
+  rich.SetSelStart(11);
+  rich.SetSelLength(4);
+  EXPECT_EQ(rich.SelText(), "Seq2");
   rich.SetText("A\r\nB");
   EXPECT_EQ(rich.Lines()->Count(), 2);
   EXPECT_EQ(changes, 3);
