@@ -15,21 +15,9 @@
 namespace quenvar {
 namespace {
 
-// The default conditions: 22 bases, 50 +- 2 %GC, Basic Tm 66 +- 2, repeat limits 1.
-SearchConditions Defaults() {
-  SearchConditions c;
-  c.length = 22;
-  c.gc = 50;
-  c.gc_range = 2;
-  c.tm_target = 66;
-  c.tm_range = 2;
-  c.formula = TmFormula::kBasic;
-  return c;
-}
-
 // Every window passes (no repeat filter at limit 1, no GC or Tm limit).
 SearchConditions Permissive() {
-  SearchConditions c = Defaults();
+  SearchConditions c = testing::DefaultConditions();
   c.gc_range = 100;
   c.tm_range = 1000;
   return c;
@@ -111,11 +99,11 @@ void BM_IdenticalUnique_Reference(benchmark::State& state, SearchConditions c) {
   Rows(state, rows);
 }
 
-BENCHMARK_CAPTURE(BM_IdenticalUnique_Engine, defaults, Defaults())
+BENCHMARK_CAPTURE(BM_IdenticalUnique_Engine, defaults, testing::DefaultConditions())
     ->Arg(100000)->Arg(1000000)->Arg(5000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IdenticalUnique_Engine, permissive, Permissive())
     ->Arg(100000)->Arg(1000000)->Arg(5000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_IdenticalUnique_Reference, defaults, Defaults())
+BENCHMARK_CAPTURE(BM_IdenticalUnique_Reference, defaults, testing::DefaultConditions())
     ->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LengthPolymorphism_Engine(benchmark::State& state, SearchConditions c) {

@@ -17,17 +17,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-SearchConditions Defaults() {
-  SearchConditions c;
-  c.length = 22;
-  c.gc = 50;
-  c.gc_range = 2;
-  c.tm_target = 66;
-  c.tm_range = 2;
-  c.formula = TmFormula::kBasic;
-  return c;
-}
-
 // X holds 11 G or C of 22; "T" + X's first 21 bases hold 10.
 const std::string kX = "ACGTACGTACGTACGTACGTAC";
 const std::string kUnique = "AAAAAAAAAAAGGGGGGGGGGG";
@@ -36,7 +25,7 @@ TEST(FindIdenticalUniquePrimers, DefaultConditionsWorkedCase) {
   // Seq2's only examined window has 10 G or C, but Seq2 still contains X in the
   // window ending on its last base, which is not examined but counts for "contains".
   const std::string text = "Seq1>" + kX + "A<\nSeq2>T" + kX + "<\nSeq3>" + kUnique + "<";
-  const IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 3, Defaults());
+  const IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 3, testing::DefaultConditions());
   EXPECT_EQ(r.status, SearchStatus::kOk);
   EXPECT_EQ(r.candidate_count, 2u);
   EXPECT_EQ(r.same, (Lines{kX + ";Seq1>;" + kX + ";\nSeq2>;"}));
@@ -45,19 +34,19 @@ TEST(FindIdenticalUniquePrimers, DefaultConditionsWorkedCase) {
 
 TEST(FindIdenticalUniquePrimers, PrimerAcceptedInTwoSequencesGivesTwoLines) {
   const std::string text = "Seq1>" + kX + "<\nSeq2>" + kX + "C<";
-  const IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 2, Defaults());
+  const IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 2, testing::DefaultConditions());
   const std::string line = kX + ";Seq1>;" + kX + ";\nSeq2>;";
   EXPECT_EQ(r.same, (Lines{line, line}));
   EXPECT_TRUE(r.different.empty());
 }
 
 TEST(FindIdenticalUniquePrimers, RefusalsAndEmptyResults) {
-  SearchConditions c = Defaults();
+  SearchConditions c = testing::DefaultConditions();
   for (int length : {0, -3}) {
     c.length = length;
     EXPECT_EQ(FindIdenticalUniquePrimers("A>" + kX + "<", 1, c).status, SearchStatus::kNoLength);
   }
-  c = Defaults();
+  c = testing::DefaultConditions();
   // Shorter than the primer, or empty: no window, no read past the end.
   IdenticalUniqueResult r = FindIdenticalUniquePrimers("A>" + kX.substr(1) + "<\nB><", 2, c);
   EXPECT_EQ(r.status, SearchStatus::kNoPrimers);
@@ -74,7 +63,7 @@ TEST(FindIdenticalUniquePrimers, ReportsProgressInBoundedSteps) {
   int calls = 0;
   int last = -1;
   int total = 0;
-  FindIdenticalUniquePrimers(text, 2, Defaults(), [&](int done, int of) {
+  FindIdenticalUniquePrimers(text, 2, testing::DefaultConditions(), [&](int done, int of) {
     ++calls;
     EXPECT_GE(done, last);
     last = done;
@@ -160,7 +149,7 @@ TEST(FindIdenticalUniquePrimers, MoreThanSixtyFourRecordsEqualTheLiteralSearch) 
     const std::string s = k % 3 == 0 ? testing::RandomBases(rng, 12) : testing::Substituted(rng, base, 0.1);
     text += "S" + std::to_string(k) + ">" + s + "<\n";
   }
-  SearchConditions c = Defaults();
+  SearchConditions c = testing::DefaultConditions();
   c.length = 5;
   c.gc_range = 100;
   c.tm_range = 1000;

@@ -14,19 +14,6 @@
 namespace quenvar {
 namespace {
 
-SearchConditions Defaults() {
-  SearchConditions c;
-  c.length = 22;
-  c.gc = 50;
-  c.gc_range = 2;
-  c.tm_target = 66;
-  c.tm_range = 2;
-  c.formula = TmFormula::kBasic;
-  c.mono_limit = 1;
-  c.dint_limit = 1;
-  return c;
-}
-
 TEST(SearchTm, WorkedValues) {
   EXPECT_EQ(SearchTm(TmFormula::kBasic, 11, 22), 66.0f);
   EXPECT_EQ(SearchTm(TmFormula::kSalt, 11, 22), 50.42f);  // 675 div 22 = 30
@@ -37,7 +24,7 @@ TEST(SearchTm, WorkedValues) {
 }
 
 TEST(AcceptsGcTm, DefaultConditionsAcceptExactlyElevenGcOfTwentyTwo) {
-  const SearchConditions c = Defaults();
+  const SearchConditions c = testing::DefaultConditions();
   for (int g = 0; g <= 22; ++g) {
     SCOPED_TRACE(g);
     EXPECT_EQ(AcceptsGcTm(c, g), g == 11);
@@ -45,13 +32,13 @@ TEST(AcceptsGcTm, DefaultConditionsAcceptExactlyElevenGcOfTwentyTwo) {
 }
 
 TEST(AcceptsGcTm, BoundsAreIncluded) {
-  SearchConditions c = Defaults();
+  SearchConditions c = testing::DefaultConditions();
   c.length = 25;
   c.tm_range = 100;
   EXPECT_TRUE(AcceptsGcTm(c, 12));   // 48 % with 50 +- 2
   EXPECT_FALSE(AcceptsGcTm(c, 11));  // 44 %
   // Salt: the window's 50.42 is 0.68 above the suggested 49.738..., so +-0.5 rejects.
-  c = Defaults();
+  c = testing::DefaultConditions();
   c.formula = TmFormula::kSalt;
   c.tm_target = 49.7381820678711;
   c.tm_range = 0.5f;

@@ -6,7 +6,23 @@
 #include <random>
 #include <string>
 
+#include "multisequence/primer_conditions.h"
+
 namespace quenvar::testing {
+
+// The default conditions: 22 bases, 50 +- 2 %GC, Basic Tm 66 +- 2, repeat limits 1.
+inline SearchConditions DefaultConditions() {
+  SearchConditions c;
+  c.length = 22;
+  c.gc = 50;
+  c.gc_range = 2;
+  c.tm_target = 66;
+  c.tm_range = 2;
+  c.formula = TmFormula::kBasic;
+  c.mono_limit = 1;
+  c.dint_limit = 1;
+  return c;
+}
 
 inline std::string RandomBases(std::mt19937_64& rng, std::size_t n, std::string_view alphabet = "ACGT") {
   std::string s(n, 'A');
