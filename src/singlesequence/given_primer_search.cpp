@@ -51,12 +51,14 @@ GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view ty
   const std::int64_t n = static_cast<std::int64_t>(sequence.size());
   const std::int64_t width =
       static_cast<std::int64_t>(conditions.max_amplified) - conditions.min_amplified;
-  std::int64_t start = sense ? site + conditions.min_amplified - length
-                             : site + length - conditions.max_amplified;
-  start = std::max<std::int64_t>(start, 1);
-  const std::int64_t window_size =
-      std::clamp<std::int64_t>(n - start + 1, 0, std::max<std::int64_t>(width, 0));
-  const std::int64_t last = start + window_size - length;
+  const std::int64_t unclamped_start = sense ? site + conditions.min_amplified - length
+                                             : site + length - conditions.max_amplified;
+  // A window reaching before position 1 loses its part before 1 and keeps its
+  // end: sliding it whole to position 1 would offer partners at distances
+  // outside the minimal and maximal segment lengths.
+  const std::int64_t start = std::max<std::int64_t>(unclamped_start, 1);
+  const std::int64_t window_end = std::min(unclamped_start + width - 1, n);
+  const std::int64_t last = window_end - length + 1;
 
   WindowTest test;
   test.length = length;

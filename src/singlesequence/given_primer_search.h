@@ -25,8 +25,8 @@ struct GivenPrimerRows : SearchRows {
 // the partner length is the primer's length. The partner window holds
 // max_amplified - min_amplified characters from site + min_amplified - length
 // (sense) or site + length - max_amplified (antisense), cut at the end of the
-// template; a window that would start before position 1 starts at 1 with that
-// width. Rows pair the typed primer with every partner that passes, in
+// template; a window that would start before position 1 starts at 1 and keeps
+// its end. Rows pair the typed primer with every partner that passes, in
 // position order, each listed at its true position. Messages: the branch, then
 // kNoPartnerAsSense or kNoPairInRange when no partner passed.
 GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view typed_primer,

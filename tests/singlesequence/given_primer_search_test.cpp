@@ -127,9 +127,14 @@ TEST_F(GivenPrimerTest, PartnerWindowNearTheEnds) {
     int min_amplified, max_amplified;
     int first, last;  // partner positions listed; 0: none
   } rows[] = {
-      // Starts before position 1: clamped to 1 with the full width, true positions.
-      {"antisense near start", false, 30, 50, 80, 1, 21},
-      {"sense near start", true, 3, 0, 20, 1, 11},
+      // Starts before position 1: cut at position 1, its end kept, so only the
+      // allowed distances are offered (segments 69 down to 60 = Lmin + 10),
+      // at true positions.
+      {"antisense near start", false, 60, 50, 80, 1, 10},
+      {"sense near start", true, 3, 0, 20, 1, 3},  // segments 8 to 10 = Lmax - 10
+      // Ends before position 1: no partner (the window slid to 1 would offer
+      // sense primers downstream of the antisense site).
+      {"antisense before start", false, 30, 50, 80, 0, 0},
       // Cut at the end of the template.
       {"sense near end", true, 960, 30, 100, 980, 991},
       // Narrower than the primer: no partner, no error.

@@ -226,9 +226,12 @@ GivenPrimerRows GivenPrimerSearch(const std::string& sequence, const std::string
   rows.site = static_cast<int>(p);
 
   const int l = static_cast<int>(primer.size());
-  const long long w_width = static_cast<long long>(c.max_amplified) - c.min_amplified;
+  long long w_width = static_cast<long long>(c.max_amplified) - c.min_amplified;
   long long start = sense ? p + c.min_amplified - l : p + l - c.max_amplified;
-  if (start < 1) start = 1;
+  if (start < 1) {  // the part before position 1 is cut off; the end stays
+    w_width -= 1 - start;
+    start = 1;
+  }
   const std::string window = Copy(sequence, start, w_width);
   const auto filters = FilterStrings(repeat_text, dint_text);
   // Partners of both branches use the sense Tm target and tolerance, and keep
