@@ -56,6 +56,36 @@ TEST(SearchMessage, QuotesTheTitleOfTheLastRecord) {
   EXPECT_EQ(SearchMessage(SearchStatus::kOk, false), "");
 }
 
+TEST(SearchMessage, EveryStatusInBothLanguages) {
+  struct Row {
+    SearchStatus status;
+    const char* english;
+    const char* spanish;
+  } rows[] = {
+      {SearchStatus::kFewerThanTwoSequences,
+       "Write or paste at least two nucleotide sequences in the text frame. You may also open VXL files",
+       "Escriba o pegue al menos dos secuencia de nucleotidos en el marco de texto. Tambi\u00e9n pude abrir un "
+       "archivo VXL"},
+      {SearchStatus::kNoLengthAndGc, "Please, enter the length of the primer and at least the %GC.",
+       "Por favor, introduzca la longitud del primer y la %GC."},
+      {SearchStatus::kNoLength, "Please, enter the length of the primer.",
+       "Por favor, introduzca la longitud del primer."},
+      {SearchStatus::kNoGc, "Please, enter the one %GC value.", "Por favor, introduzca un valor de la %GC."},
+      {SearchStatus::kNoPrimers, "No primers were found in the Sequence Seq1>. Change the primer conditions",
+       "No se han encontrado cebadores en la Secuencia Seq1>. Cambie las condiciones del primer"},
+      {SearchStatus::kNoLengthPolymorphism,
+       "The application did not find any pair of primer that detect insertions or deletions in the different "
+       "sequences.",
+       "La aplicaci\u00f3n no ha encontrado pares de cebadores que detecten inserciones o delecciones en las "
+       "diferentes secuencias. "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.english);
+    EXPECT_EQ(SearchMessage(row.status, false, "Seq1>"), row.english);
+    EXPECT_EQ(SearchMessage(row.status, true, "Seq1>"), row.spanish);
+  }
+}
+
 // A converter that records the order of the boxes it reads and raises on
 // non-numbers, as the class library's conversions do.
 struct Recorder {
