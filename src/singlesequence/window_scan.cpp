@@ -35,11 +35,15 @@ float WindowTm(int gc, const WindowTest& test) {
     case TmFormula::kBasic:
       return static_cast<float>(4LL * gc + 2LL * (static_cast<long long>(length) - gc));
     case TmFormula::kSimple:
-      return static_cast<float>(64.9L + 41.0L * (static_cast<long double>(gc) - 16.4L) / length);
+      // 64.9 and 16.4 are double constants too.
+      return static_cast<float>(static_cast<long double>(64.9) +
+                                41.0L * (gc - static_cast<long double>(16.4)) / length);
     case TmFormula::kSalt: {
       const float constant = -21.58f;
       const float percent = WindowGcPercent(gc, length);
-      const long double product = 0.41L * percent;
+      // 0.41 is a double constant, as in the segment's Tm; only the
+      // arithmetic around it runs in extended precision.
+      const long double product = static_cast<long double>(0.41) * percent;
       const long double salt_term = test.salt_product == SaltProduct::kSingle
                                         ? static_cast<long double>(static_cast<float>(product))
                                         : product;

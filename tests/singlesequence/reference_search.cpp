@@ -71,10 +71,11 @@ bool Passes(const std::string& w, const Side& side, const SingleSequenceConditio
   if (c.formula == TmFormula::kBasic) {
     tm = static_cast<float>(4 * gc + 2 * (l - gc));
   } else if (c.formula == TmFormula::kSimple) {
-    tm = static_cast<float>(64.9L + 41 * (gc - 16.4L) / l);
+    tm = static_cast<float>(static_cast<long double>(64.9) +
+                            41 * (gc - static_cast<long double>(16.4)) / l);
   } else {
     const float minus = -21.58f;
-    long double product = 0.41L * percent;
+    long double product = static_cast<long double>(0.41) * percent;  // a double constant
     if (side.single_product) product = static_cast<float>(product);
     tm = static_cast<float>(81.5L + minus + product - (675 / l));
   }

@@ -32,6 +32,24 @@ TEST(WindowTm, SaltProductPrecisionDiffersBetweenSearches) {
   EXPECT_EQ(WindowTm(2, MakeTest(10, TmFormula::kSalt, SaltProduct::kExtended)), 1.12000012f);
 }
 
+TEST(WindowTm, SaltConstantIsADouble) {
+  // The double 0.41 lies below 0.41; in these windows that moves the single Tm
+  // by one step against an extended-precision 0.41.
+  struct Row {
+    int gc, length;
+    SaltProduct product;
+    float tm;
+  } rows[] = {
+      {17, 81, SaltProduct::kSingle, 60.5249367f},    // 60.5249405 with 0.41L
+      {38, 59, SaltProduct::kExtended, 75.3267746f},  // 75.3267822 with 0.41L
+      {61, 69, SaltProduct::kExtended, 87.1663742f},  // 87.1663818 with 0.41L
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::Message() << row.gc << "/" << row.length);
+    EXPECT_EQ(WindowTm(row.gc, MakeTest(row.length, TmFormula::kSalt, row.product)), row.tm);
+  }
+}
+
 TEST(PassesGcAndTm, GcBoundsIncluded) {
   struct Row {
     int gc, length, target, tolerance;
