@@ -55,5 +55,55 @@ TEST(SearchMessageText, EveryMessageHasBothLanguages) {
                "Pelase, enter the length of the sense and antisense primers.");
 }
 
+// The window's own texts, typos and the Spanish "primer S" of the antisense
+// message included.
+TEST(SearchMessageText, ExactTexts) {
+  struct Row {
+    SearchMessage message;
+    const char* english;
+    const char* spanish;
+  } rows[] = {
+      {SearchMessage::kEnterPrimerLengths,
+       "Pelase, enter the length of the sense and antisense primers.",
+       "Por favor, introduzca la longitud del primer sentido y antisentido."},
+      {SearchMessage::kEnterPrimerAndProductLength,
+       "Enter the primer length and, at least, the length of the PCR product between primers",
+       "Introduzca la longitud del primer y, al menos, la longitud del producto de la PCR"},
+      {SearchMessage::kNoSenseCandidate,
+       "No pair of primers were found. Change conditions of the S primer",
+       "No se han encontrado pares de cebadores. Cambie las condiciones del primer S"},
+      {SearchMessage::kNoAntisenseCandidate,
+       "No pair of primers were found. Change conditions of the AS primer",
+       "No se han encontrado pares de cebadores. Cambie las condiciones del primer AS"},
+      {SearchMessage::kNoPairInRange,
+       "No pair of primers were found in the sequence with these conditions. Increase the "
+       "distance of the PCR product",
+       "No se han encontrado pares de cebadores con esas condiciones. Incremente la distancia "
+       "de los productos de PCR"},
+      {SearchMessage::kNoSenseOnlyCandidate,
+       "No pair sense primers were found. Change conditions of the S primer",
+       "No se han encontrado cebadores sentido. Cambie las condiciones del primer S"},
+      {SearchMessage::kNoAntisenseOnlyCandidate,
+       "No Antisense primers were found. Change conditions of the AS primer",
+       "No se han encontrado cebadores anti-sentido. Cambie las condiciones del primer S"},
+      {SearchMessage::kPrimerCanBeSense, "The primer can be sense.",
+       "El primer introducido puede ser de tipo sentido"},
+      {SearchMessage::kPrimerCanBeAntisense, "The primer can be AntiSense.",
+       "El primer introducido puede ser de tipo AntiSentido"},
+      {SearchMessage::kPrimerNotInSequence, "The entered primer is not in the sequence",
+       "El primer que se ha incluido en las condiciones no está en la secuencia"},
+      {SearchMessage::kNoPartnerAsSense,
+       "Using that primer as sense, no pair of primers were found in the sequence with these "
+       "conditions. Increase the distance of the PCR product",
+       "Usando el primer como uno de sentido, no se han encontrado pares de cebadores con esas "
+       "condiciones. Incremente la distancia de los productos de PCR"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.english);
+    EXPECT_STREQ(SearchMessageText(row.message, false), row.english);
+    EXPECT_STREQ(SearchMessageText(row.message, true), row.spanish);
+  }
+}
+
 }  // namespace
 }  // namespace quenvar::singlesequence
