@@ -6,6 +6,7 @@
 // conversions - print.
 #include "analysis/primersanalysis_form26.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "analysis/analysis_report.h"
@@ -328,12 +329,9 @@ void TForm26::BtnAnalysisClick(TObject*) {
     return;
   }
 
-  BtnReset2->Click();
-  WriteBackPrimer(Edit1, run.sense_text);
-  WriteBackPrimer(Edit12, run.antisense_text);
-  for (const AnalysisMessage message : run.messages) ShowAnalysisMessage(message);
-  if (run.release_analysis_button) BtnAnalysis->SetDown(false);
-
+  const auto reports = [&run](AnalysisMessage message) {
+    return std::find(run.messages.begin(), run.messages.end(), message) != run.messages.end();
+  };
   const auto write_panel = [](const ResultBoxes& boxes, const PrimerResultTexts& texts) {
     const String* values[] = {&texts.count_a, &texts.count_g,    &texts.count_c,
                               &texts.count_t, &texts.length,     &texts.gc_content,
@@ -341,22 +339,36 @@ void TForm26::BtnAnalysisClick(TObject*) {
                               &texts.tm_salt};
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetText(*values[i]);
   };
-  if (run.sense_results) write_panel(SenseResultBoxes(), *run.sense_results);
-  if (run.antisense_results) write_panel(AntisenseResultBoxes(), *run.antisense_results);
 
   // The run's listings come reordered; the work lists keep what the
-  // reordering leaves in them, the same lines.
+  // reordering leaves in them, the same lines. Each primer is finished, panel
+  // and listing, before the next is checked, so a message box shows the
+  // window as far as the run has got.
+  BtnReset2->Click();
+  WriteBackPrimer(Edit1, run.sense_text);
+  if (reports(AnalysisMessage::kBadSense)) {
+    ShowAnalysisMessage(AnalysisMessage::kBadSense);
+    BtnAnalysis->SetDown(false);
+  }
+  if (run.sense_results) write_panel(SenseResultBoxes(), *run.sense_results);
   SetItems(ListBox1, run.sense_self_lines);
   SetItems(ListBoxA, run.sense_self_lines);
-  SetItems(ListBox3, run.between_lines);
-  SetItems(ListBoxB, run.between_lines);
-  SetItems(ListBox2, run.antisense_self_lines);
-  SetItems(ListBoxC, run.antisense_self_lines);
 
   if (run.buttons == CommandButtons::kHideAnalysisShowReset) {
     BtnAnalysis->SetVisible(false);
     BtnReset->SetVisible(true);
   }
+  WriteBackPrimer(Edit12, run.antisense_text);
+  if (reports(AnalysisMessage::kBadAntisense)) {
+    ShowAnalysisMessage(AnalysisMessage::kBadAntisense);
+    BtnAnalysis->SetDown(false);
+  }
+  if (run.antisense_results) write_panel(AntisenseResultBoxes(), *run.antisense_results);
+  SetItems(ListBox2, run.antisense_self_lines);
+  SetItems(ListBoxC, run.antisense_self_lines);
+
+  SetItems(ListBox3, run.between_lines);
+  SetItems(ListBoxB, run.between_lines);
 }
 
 void TForm26::ReversaPrimersClick(TObject*) {

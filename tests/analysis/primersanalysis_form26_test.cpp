@@ -3,6 +3,8 @@
 // conversions, the language switch, the screen fit and the three prints.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,98 @@ TEST_F(AnalysisWindowTest, BadCharactersAreReportedOnceAndEmptyTheirPanels) {
       EXPECT_FALSE(form->BtnAnalysis->Down());
     }
   }
+}
+
+// Hands everything to the headless widgetset and, as each message box comes
+// up, lets the test look at the window behind it.
+class MessageSpyWidgetset final : public ws::Widgetset {
+ public:
+  explicit MessageSpyWidgetset(headless::HeadlessWidgetset& inner) : inner_(inner) {}
+  std::function<void(const std::string&)> at_message;
+
+  std::unique_ptr<ws::FormPeer> CreateForm(const std::string& name, ws::PeerListener* listener,
+                                           bool app_window) override {
+    return inner_.CreateForm(name, listener, app_window);
+  }
+  std::unique_ptr<ws::ControlPeer> CreateControl(const ws::PeerRequest& request) override {
+    return inner_.CreateControl(request);
+  }
+  void* ContainerOf(ws::ControlPeer* peer) override { return inner_.ContainerOf(peer); }
+  std::unique_ptr<ws::PaintDevice> CreateImage(int width, int height) override {
+    return inner_.CreateImage(width, height);
+  }
+  std::unique_ptr<ws::PaintDevice> LoadImage(const std::string& bytes) override {
+    return inner_.LoadImage(bytes);
+  }
+  void SetBusyCursor(bool busy) override { inner_.SetBusyCursor(busy); }
+  int MessageBox(const ws::MessageRequest& request) override {
+    if (at_message) at_message(request.text);
+    return inner_.MessageBox(request);
+  }
+  bool FileDialog(ws::FileDialogRequest& request) override { return inner_.FileDialog(request); }
+  bool PrintDialog(ws::PrintDialogRequest& request) override { return inner_.PrintDialog(request); }
+  bool FontDialog(ws::FontDialogRequest& request) override { return inner_.FontDialog(request); }
+  void Print(const ws::PrintJob& job) override { inner_.Print(job); }
+  std::string ClipboardText() override { return inner_.ClipboardText(); }
+  void SetClipboardText(const std::string& text) override { inner_.SetClipboardText(text); }
+  ws::Size ScreenSize() override { return inner_.ScreenSize(); }
+  bool OpenUrl(const std::string& url) override { return inner_.OpenUrl(url); }
+  void Run() override { inner_.Run(); }
+  void Quit() override { inner_.Quit(); }
+  void ProcessMessages() override { inner_.ProcessMessages(); }
+
+ private:
+  headless::HeadlessWidgetset& inner_;
+};
+
+// A run finishes the sense primer (panel, listing) before it takes up the
+// antisense primer, so each message box shows the window as far as the run
+// has got: the antisense box not yet cleaned at the sense message, the sense
+// results and the hidden Analysis button at the antisense message.
+TEST_F(AnalysisWindowTest, MessagesComeUpBetweenTheTwoPrimers) {
+  MessageSpyWidgetset spy(ws);
+  app.reset();
+  app = std::make_unique<TApplication>(&spy);
+  app->Title = "Quenvar";
+  Own(new TForm(app.get()));
+  struct Seen {
+    std::string message, antisense_box;
+    bool sense_panel, analysis_visible, reset_visible;
+    int list1;
+  };
+  std::vector<Seen> seen;
+  TForm26* form = Open();
+  spy.at_message = [&](const std::string& text) {
+    seen.push_back({text, form->Edit12->Text(), Sense(form) != kEmptyPanel,
+                    form->BtnAnalysis->Visible(), form->BtnReset->Visible(),
+                    form->ListBox1->Count()});
+  };
+
+  ws.ExpectMessage(kBadSense);
+  form->Edit1->SetText("ACGTN");
+  seen.clear();
+  ws.ExpectMessage(kBadSense);
+  ws.ExpectMessage(kBadAntisense);
+  form->Edit12->SetText("AC GU");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].message, kBadSense);
+  EXPECT_EQ(seen[0].antisense_box, "AC GU");
+  EXPECT_TRUE(seen[0].analysis_visible);
+  EXPECT_EQ(seen[1].message, kBadAntisense);
+  EXPECT_EQ(seen[1].antisense_box, "ACGU");
+  EXPECT_FALSE(seen[1].analysis_visible);
+  EXPECT_TRUE(seen[1].reset_visible);
+
+  User::Click(form->BtnReset);
+  form->Edit1->SetText("ACGT");
+  seen.clear();
+  ws.ExpectMessage(kBadAntisense);
+  form->Edit12->SetText("ACGU");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(seen[0].sense_panel);
+  EXPECT_EQ(seen[0].list1, 7);
+  EXPECT_FALSE(seen[0].analysis_visible);
+  spy.at_message = nullptr;
 }
 
 // Emptying the boxes by hand runs nothing; the next run finds both empty,
