@@ -25,16 +25,7 @@ extern char** environ;
 namespace quenvar {
 namespace {
 
-int g_argc = 1;
-char g_arg0[] = "qt_widgetset_bench";
-char* g_argv[] = {g_arg0, nullptr};
-
-ws::Widgetset& Desktop() {
-  // Kept to the end of the process: Qt cannot take its application object apart
-  // after main has returned.
-  static ws::Widgetset* widgetset = qtws::CreateQtWidgetset(g_argc, g_argv).release();
-  return *widgetset;
-}
+ws::Widgetset& Desktop() { return qtws::QtUser::Desktop(); }
 
 constexpr const char* kLayout = R"(object BenchForm: TBenchForm
   Left = 0

@@ -1,5 +1,4 @@
-// Analysis core: conversions. The text is reversed by whole characters so that
-// a non-ASCII character survives the reversal as it would in an 8-bit text.
+// Analysis core: conversions between the sense and antisense primer.
 #include "analysis/primer_conversion.h"
 
 #include "toolkit/funcioncomplementaria.h"
@@ -13,21 +12,6 @@ constexpr BilingualText kToAntisenseQuestion = {
 constexpr BilingualText kToSenseQuestion = {
     "This will delete the actual sense primer", "Borra la informaci\xC3\xB3n del primer sentido"};
 
-bool IsContinuationByte(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
-
-std::string ReverseCharacters(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t end = text.size();
-  while (end > 0) {
-    std::size_t start = end - 1;
-    while (start > 0 && IsContinuationByte(text[start])) --start;
-    out.append(text, start, end - start);
-    end = start;
-  }
-  return out;
-}
-
 }  // namespace
 
 const BilingualText& ConversionQuestionTexts(ConversionDirection direction) {
@@ -39,10 +23,6 @@ std::string ConversionQuestion(ConversionDirection direction, const std::string&
   if (language_flag == "En") return ConversionQuestionTexts(direction).english;
   if (language_flag == "Es") return ConversionQuestionTexts(direction).spanish;
   return {};
-}
-
-std::string ReverseComplement(const std::string& text) {
-  return FuncionComplementaria(ReverseCharacters(text));
 }
 
 PrimerConversion ConvertPrimer(const std::string& source_primer,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/primer_analysis.h"
+#include "toolkit/funcioncomplementaria.h"
 
 namespace quenvar {
 
@@ -21,11 +22,6 @@ const BilingualText& ConversionQuestionTexts(ConversionDirection direction);
 std::string ConversionQuestion(ConversionDirection direction, const std::string& language_flag);
 
 inline bool ConversionAsks(const std::string& target_primer) { return !target_primer.empty(); }
-
-// The complement of the text read backwards, character by character: A, C, G,
-// T in either case become their complements in upper case, other ASCII
-// letters lower case, other characters stay.
-std::string ReverseComplement(const std::string& text);
 
 // What the target boxes receive. The position text moves as it stands; no
 // number is read from it.

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "toolkit/funcioncomplementaria.h"
 
 namespace quenvar::singlesequence {
 namespace {
@@ -144,10 +143,6 @@ void ScanWindows(std::string_view text, std::int64_t first, std::int64_t last,
     if (!rejected) accepted.push_back(static_cast<int>(p));
     meter.Advance(1);
   }
-}
-
-std::string ReverseComplement(std::string_view stretch) {
-  return FuncionComplementaria(std::string(stretch.rbegin(), stretch.rend()));
 }
 
 std::string SenseRow(std::int64_t position, std::string_view primer) {

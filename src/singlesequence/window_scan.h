@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "singlesequence/search_conditions.h"
+#include "toolkit/funcioncomplementaria.h"
 
 namespace quenvar::singlesequence {
 
@@ -67,10 +68,6 @@ std::int64_t WholeWindowCount(std::int64_t text_size, std::int64_t first, std::i
 // windows that pass the test; advances the meter by one per whole window.
 void ScanWindows(std::string_view text, std::int64_t first, std::int64_t last,
                  const WindowTest& test, ProgressMeter& meter, std::vector<int>& accepted);
-
-// The primer that pairs with a template stretch: the stretch reversed, then
-// complemented.
-std::string ReverseComplement(std::string_view stretch);
 
 // "position-primer" and "primer-position".
 std::string SenseRow(std::int64_t position, std::string_view primer);

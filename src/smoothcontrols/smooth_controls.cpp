@@ -46,7 +46,7 @@ CaptionPlace PlaceOf(const LayoutValue* location) {
 }
 
 void PaintFace(ws::PaintDevice& device, const TControl& control, const String& caption, ws::Color fill,
-               const ws::FontSpec& font, bool frame, CaptionPlace place = {}) {
+               const ws::FontDesc& font, bool frame, CaptionPlace place = {}) {
   const auto size = device.Extent();
   device.SetBrush(fill, 0);
   device.SetPen(0x808080, 1, frame ? 0 : 5);
@@ -132,7 +132,7 @@ void TSmoothToggleButton::UserMouseUp(int x, int y) {
 }
 
 void TSmoothToggleButton::Paint(ws::PaintDevice& device) {
-  auto font = Appearance.Font.Spec();
+  auto font = Appearance.Font.Desc();
   PaintFace(device, *this, Caption(), down_ ? 0xC8A070 : 0xF0E0D0, font, true);
 }
 
@@ -171,7 +171,7 @@ void TSmoothButton::UserMouseUp(int x, int y) {
 }
 
 void TSmoothButton::Paint(ws::PaintDevice& device) {
-  PaintFace(device, *this, Caption(), pressed_ ? 0xC8A070 : 0xF0E0D0, Font().Spec(), true);
+  PaintFace(device, *this, Caption(), pressed_ ? 0xC8A070 : 0xF0E0D0, Font().Desc(), true);
 }
 
 bool TSmoothButton::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
@@ -186,7 +186,7 @@ TSmoothLabel::TSmoothLabel(TComponent* owner) : TGraphicControl(owner) {
 }
 
 void TSmoothLabel::Paint(ws::PaintDevice& device) {
-  PaintFace(device, *this, Caption.Text(), ColorToRGB(Color()), Caption.Font.Spec(), false,
+  PaintFace(device, *this, Caption.Text(), ColorToRGB(Color()), Caption.Font.Desc(), false,
             PlaceOf(bag_.Find("Caption.Location")));
 }
 
@@ -207,7 +207,7 @@ void TSmoothPanel::Paint(ws::PaintDevice& device) {
   device.SetBrush(ColorToRGB(Color()), 0);
   device.SetPen(0x808080, 1, 0);
   device.Rectangle(0, 0, size.width, size.height);
-  device.SetFont(Caption.Font.Spec());
+  device.SetFont(Caption.Font.Desc());
   device.SetBrush(0, 1);
   device.TextOut(6, 4, Caption.Text());
 }

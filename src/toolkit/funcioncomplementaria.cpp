@@ -51,4 +51,17 @@ std::string FuncionComplementaria(const std::string& text) {
   return out;
 }
 
+std::string ReverseComplement(std::string_view stretch) {
+  std::string reversed;
+  reversed.reserve(stretch.size());
+  std::size_t end = stretch.size();
+  while (end > 0) {
+    std::size_t start = end - 1;
+    while (start > 0 && (static_cast<unsigned char>(stretch[start]) & 0xC0) == 0x80) --start;
+    reversed.append(stretch, start, end - start);
+    end = start;
+  }
+  return FuncionComplementaria(reversed);
+}
+
 }  // namespace quenvar

@@ -32,6 +32,12 @@ TEST(FuncionComplementaria, Table) {
   }
 }
 
+TEST(ReverseComplement, ReversesWholeCharactersThenComplements) {
+  EXPECT_EQ(ReverseComplement("AACG"), "CGTT");
+  EXPECT_EQ(ReverseComplement("AC\xC3\xB1g"), "C\xC3\xB1GT");  // the ñ stays whole
+  EXPECT_EQ(ReverseComplement(""), "");
+}
+
 TEST(FuncionTipoSecuencia, Table) {
   const struct {
     std::string input;

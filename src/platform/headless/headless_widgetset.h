@@ -27,12 +27,12 @@ struct PeerState {
   int sel_start = 0, sel_length = 0;
   int item_index = -1, position = 0, range_min = 0, range_max = 0;
   int horizontal_extent = 0, scroll_h = 0, scroll_v = 0;
-  ws::FontSpec font;
+  ws::FontDesc font;
   ws::Color color = 0;
   std::vector<ws::CharFormat> formats;
   const ws::ListSource* source = nullptr;
-  const std::vector<ws::MenuItemSpec>* menu = nullptr;
-  const std::vector<ws::MenuItemSpec>* popup = nullptr;
+  const std::vector<ws::MenuItemDesc>* menu = nullptr;
+  const std::vector<ws::MenuItemDesc>* popup = nullptr;
   int window_state = 0;
   int invalidations = 0;
 };
@@ -138,12 +138,12 @@ class HeadlessPeer : public ws::FormPeer,
   void SetBounds(const ws::Rect& r) override { state.bounds = r; }
   void SetVisible(bool v) override { state.visible = v; }
   void SetEnabled(bool v) override { state.enabled = v; }
-  void SetFont(const ws::FontSpec& f) override { state.font = f; }
+  void SetFont(const ws::FontDesc& f) override { state.font = f; }
   void SetColor(ws::Color c) override { state.color = c; }
   void SetCursor(ws::Cursor) override {}
   void SetFocus() override { state.focused = true; }
   void Invalidate() override { ++state.invalidations; }
-  void SetPopupMenu(const std::vector<ws::MenuItemSpec>* menu) override { state.popup = menu; }
+  void SetPopupMenu(const std::vector<ws::MenuItemDesc>* menu) override { state.popup = menu; }
   void SetCaption(const std::string& c) override { state.caption = c; }
   void SetText(const std::string& t) override { state.text = t; }
   void SetSelection(int s, int l) override { state.sel_start = s; state.sel_length = l; }
@@ -160,7 +160,7 @@ class HeadlessPeer : public ws::FormPeer,
   void SetPosition(int p) override { state.position = p; }
   void SetMarquee(bool) override {}
   void SetRanges(int h, int v) override { state.scroll_h = h; state.scroll_v = v; }
-  void SetMenu(const std::vector<ws::MenuItemSpec>* m) override { state.menu = m; }
+  void SetMenu(const std::vector<ws::MenuItemDesc>* m) override { state.menu = m; }
   void SetWindowState(int s) override { state.window_state = s; }
   void Show() override { state.visible = true; }
   void Hide() override { state.visible = false; }

@@ -12,7 +12,7 @@ namespace quenvar::headless {
 struct TextRecord {
   int x, y;
   std::string text;
-  ws::FontSpec font;
+  ws::FontDesc font;
 };
 
 class RasterImage final : public ws::PaintDevice {
@@ -22,7 +22,7 @@ class RasterImage final : public ws::PaintDevice {
   ws::Size Extent() const override { return {width_, height_}; }
   void SetPen(ws::Color color, int width, int style) override;
   void SetBrush(ws::Color color, int style) override;
-  void SetFont(const ws::FontSpec& font) override { font_ = font; }
+  void SetFont(const ws::FontDesc& font) override { font_ = font; }
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void FillRect(int x1, int y1, int x2, int y2) override;
   void MoveTo(int x, int y) override { pen_x_ = x; pen_y_ = y; }
@@ -45,7 +45,7 @@ class RasterImage final : public ws::PaintDevice {
   int pen_width_ = 1;
   bool pen_clear_ = false, brush_clear_ = false;
   int pen_x_ = 0, pen_y_ = 0;
-  ws::FontSpec font_;
+  ws::FontDesc font_;
   std::vector<TextRecord> texts_;
 };
 

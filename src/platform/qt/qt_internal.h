@@ -21,7 +21,7 @@ inline QColor ToQColor(ws::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (
 
 // The layouts give a character height in pixels; a pixel size keeps it whatever
 // the screen's resolution.
-QFont ToQFont(const ws::FontSpec& spec);
+QFont ToQFont(const ws::FontDesc& desc);
 
 // Character positions (code points) to and from Qt's UTF-16 positions.
 int Utf16Index(const QString& text, int chars);

@@ -119,7 +119,7 @@ class ListPeerImpl final : public QtControl, public ws::ListPeer {
     ApplyRowSize();
   }
 
-  void SetFont(const ws::FontSpec& font) override {
+  void SetFont(const ws::FontDesc& font) override {
     QtControl::SetFont(font);
     ApplyRowSize();
   }

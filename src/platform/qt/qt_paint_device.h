@@ -14,7 +14,7 @@ class QtPaintDevice : public ws::PaintDevice {
  public:
   void SetPen(ws::Color color, int width, int style) override;
   void SetBrush(ws::Color color, int style) override;
-  void SetFont(const ws::FontSpec& font) override { font_ = font; }
+  void SetFont(const ws::FontDesc& font) override { font_ = font; }
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void FillRect(int x1, int y1, int x2, int y2) override;
   void MoveTo(int x, int y) override { pen_x_ = x; pen_y_ = y; }
@@ -35,7 +35,7 @@ class QtPaintDevice : public ws::PaintDevice {
   int pen_width_ = 1;
   bool pen_clear_ = false, brush_clear_ = false;
   int pen_x_ = 0, pen_y_ = 0;
-  ws::FontSpec font_;
+  ws::FontDesc font_;
 };
 
 class QtImageDevice final : public QtPaintDevice {

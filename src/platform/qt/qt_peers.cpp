@@ -64,7 +64,7 @@ void QtControl::SetEnabled(bool enabled) {
   if (widget_) widget_->setEnabled(enabled);
 }
 
-void QtControl::SetFont(const ws::FontSpec& font) {
+void QtControl::SetFont(const ws::FontDesc& font) {
   if (!widget_) return;
   widget_->setFont(ToQFont(font));
   QPalette palette = widget_->palette();
@@ -103,9 +103,9 @@ void QtControl::Invalidate() {
   if (widget_) widget_->update();
 }
 
-void QtControl::SetPopupMenu(const std::vector<ws::MenuItemSpec>* menu) {
+void QtControl::SetPopupMenu(const std::vector<ws::MenuItemDesc>* menu) {
   has_popup_ = menu != nullptr;
-  popup_ = menu ? *menu : std::vector<ws::MenuItemSpec>{};
+  popup_ = menu ? *menu : std::vector<ws::MenuItemDesc>{};
 }
 
 bool QtControl::eventFilter(QObject*, QEvent* event) {
@@ -138,7 +138,7 @@ bool QtControl::eventFilter(QObject*, QEvent* event) {
 
 // ---------------------------------------------------------------- menus
 
-void FillMenu(QWidget* target, const std::vector<ws::MenuItemSpec>& items) {
+void FillMenu(QWidget* target, const std::vector<ws::MenuItemDesc>& items) {
   auto* bar = qobject_cast<QMenuBar*>(target);
   auto* menu = qobject_cast<QMenu*>(target);
   for (const auto& item : items) {
@@ -392,7 +392,7 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     text()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     text()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   }
-  void SetFont(const ws::FontSpec& font) override {
+  void SetFont(const ws::FontDesc& font) override {
     QtControl::SetFont(font);
     if (!widget_) return;
     font_ = font;
@@ -463,7 +463,7 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
   }
 
   bool rich_;
-  ws::FontSpec font_;
+  ws::FontDesc font_;
   std::vector<ws::CharFormat> formats_, applied_;
 };
 
@@ -748,7 +748,7 @@ class FormPeerImpl final : public QtControl, public ws::FormPeer {
   void SetCaption(const std::string& caption) override {
     if (widget_) window()->setWindowTitle(ToQ(caption));
   }
-  void SetMenu(const std::vector<ws::MenuItemSpec>* menu) override {
+  void SetMenu(const std::vector<ws::MenuItemDesc>* menu) override {
     if (!widget_) return;
     if (!menu) {
       if (has_menu_) window()->setMenuBar(nullptr);

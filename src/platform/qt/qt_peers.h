@@ -32,12 +32,12 @@ class QtControl : public QObject, public virtual ws::ControlPeer {
   void SetBounds(const ws::Rect& r) override;
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
-  void SetFont(const ws::FontSpec& font) override;
+  void SetFont(const ws::FontDesc& font) override;
   void SetColor(ws::Color color) override;
   void SetCursor(ws::Cursor cursor) override;
   void SetFocus() override;
   void Invalidate() override;
-  void SetPopupMenu(const std::vector<ws::MenuItemSpec>* menu) override;
+  void SetPopupMenu(const std::vector<ws::MenuItemDesc>* menu) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,7 +55,7 @@ class QtControl : public QObject, public virtual ws::ControlPeer {
   bool fills_background_ = false;
 
  private:
-  std::vector<ws::MenuItemSpec> popup_;
+  std::vector<ws::MenuItemDesc> popup_;
   bool has_popup_ = false;
 };
 
@@ -73,7 +73,7 @@ class UpdateLock {
 
 // Builds Qt menus from the class library's item tree (copied: the tree is rebuilt
 // whenever the menu changes).
-void FillMenu(QWidget* menu, const std::vector<ws::MenuItemSpec>& items);
+void FillMenu(QWidget* menu, const std::vector<ws::MenuItemDesc>& items);
 
 template <class F>
 void QtControl::Send(F&& f) {

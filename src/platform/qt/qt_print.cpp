@@ -38,9 +38,9 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
   const QRectF page = printer.pageRect(QPrinter::DevicePixel);
   const double width = page.width(), height = page.height();
   // The job's font is given in screen pixels (96 per inch); keep its physical size.
-  ws::FontSpec spec = job.font;
-  QFont font = ToQFont(spec);
-  font.setPixelSize(std::max(1, static_cast<int>(spec.height * printer.logicalDpiY() / 96.0 + 0.5)));
+  ws::FontDesc desc = job.font;
+  QFont font = ToQFont(desc);
+  font.setPixelSize(std::max(1, static_cast<int>(desc.height * printer.logicalDpiY() / 96.0 + 0.5)));
   painter.setFont(font);
   painter.setPen(Qt::black);
   const QFontMetricsF metrics(font, &printer);

@@ -1,5 +1,6 @@
 // Qt widgetset: the user driver, synthetic input on the real widgets.
 #include "platform/qt/qt_user.h"
+#include "platform/qt/qt_widgetset.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -28,6 +29,14 @@
 #include "platform/qt/qt_peers.h"
 
 namespace quenvar::qtws {
+
+ws::Widgetset& QtUser::Desktop() {
+  static int argc = 1;
+  static char arg0[] = "quenvar_test";
+  static char* argv[] = {arg0, nullptr};
+  static ws::Widgetset* widgetset = CreateQtWidgetset(argc, argv).release();
+  return *widgetset;
+}
 
 namespace {
 

@@ -11,6 +11,10 @@ namespace quenvar::qtws {
 
 class QtUser {
  public:
+  // The desktop widgetset shared by a test or benchmark program. It lives to the
+  // end of the process: Qt cannot take its application object apart after main.
+  static ws::Widgetset& Desktop();
+
   // Key presses, one per character, into the control's widget.
   static void Type(TWinControl* control, const std::string& text);
   // A key combination such as "Ctrl+V", pressed in the control's widget.

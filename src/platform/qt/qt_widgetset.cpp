@@ -155,15 +155,15 @@ void SaveScreenshot(QWidget* window, const QString& path) {
 
 }  // namespace
 
-QFont ToQFont(const ws::FontSpec& spec) {
-  QFont font(ToQ(spec.name));
-  font.setPixelSize(std::max(1, spec.height));
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikeout);
+QFont ToQFont(const ws::FontDesc& desc) {
+  QFont font(ToQ(desc.name));
+  font.setPixelSize(std::max(1, desc.height));
+  font.setBold(desc.bold);
+  font.setItalic(desc.italic);
+  font.setUnderline(desc.underline);
+  font.setStrikeOut(desc.strikeout);
   // A fixed-pitch face keeps a fixed-pitch fallback (columns of printed listings).
-  if (spec.name.find("Courier") != std::string::npos || spec.name.find("Mono") != std::string::npos) {
+  if (desc.name.find("Courier") != std::string::npos || desc.name.find("Mono") != std::string::npos) {
     font.setStyleHint(QFont::TypeWriter);
   }
   return font;

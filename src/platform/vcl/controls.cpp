@@ -126,11 +126,11 @@ void TControl::SetCursor(TCursor cursor) {
 void TControl::SetPopupMenu(TPopupMenu* menu) {
   popup_menu_ = menu;
   if (menu) {
-    menu->listeners.push_back([this, menu] {
-      if (popup_menu_ == menu && peer_) peer_->SetPopupMenu(menu->Spec());
+    menu->Listen(this, [this, menu] {
+      if (popup_menu_ == menu && peer_) peer_->SetPopupMenu(menu->Desc());
     });
   }
-  if (peer_) peer_->SetPopupMenu(menu ? menu->Spec() : nullptr);
+  if (peer_) peer_->SetPopupMenu(menu ? menu->Desc() : nullptr);
 }
 
 void TControl::Click() {
@@ -146,7 +146,6 @@ void TControl::ChangeScale(int m, int d) {
   SetBounds(x, y, w, h);
   if (!parent_font_) {
     font_.SetHeight(MulDiv(font_.Height(), m, d));
-    parent_font_ = false;
   }
 }
 
@@ -169,12 +168,12 @@ void TControl::DestroyHandle() { peer_.reset(); }
 
 void TControl::InitPeer() {
   peer_->SetBounds(PeerBounds());
-  peer_->SetFont(font_.Spec());
+  peer_->SetFont(font_.Desc());
   peer_->SetColor(ColorToRGB(color_));
   peer_->SetEnabled(enabled_);
   SetCursor(cursor_);
   if (auto* p = PeerAs<ws::CaptionPeer>()) p->SetCaption(caption_);
-  if (popup_menu_) peer_->SetPopupMenu(popup_menu_->Spec());
+  if (popup_menu_) peer_->SetPopupMenu(popup_menu_->Desc());
   peer_->SetVisible(visible_);
 }
 
@@ -191,7 +190,7 @@ void TControl::ParentFontChanged() {
 }
 
 void TControl::FontChanged() {
-  if (peer_) peer_->SetFont(font_.Spec());
+  if (peer_) peer_->SetFont(font_.Desc());
   Invalidate();
 }
 

@@ -88,7 +88,7 @@ bool TPrintDialog::SetLayoutProperty(const std::string& name, const LayoutValue&
 
 bool TFontDialog::Execute() {
   ws::FontDialogRequest request;
-  request.font = Font.Spec();
+  request.font = Font.Desc();
   if (!RequireWidgetset().FontDialog(request)) return false;
   Font.SetName(request.font.name);
   Font.SetHeight(request.font.height);

@@ -68,11 +68,11 @@ void TCustomForm::SetWindowState(TWindowState state) {
 void TCustomForm::SetMenu(TMainMenu* menu) {
   menu_ = menu;
   if (menu_) {
-    menu_->listeners.push_back([this, menu] {
-      if (menu_ == menu && FormPeer()) FormPeer()->SetMenu(menu->Spec());
+    menu_->Listen(this, [this, menu] {
+      if (menu_ == menu && FormPeer()) FormPeer()->SetMenu(menu->Desc());
     });
   }
-  if (auto* p = FormPeer()) p->SetMenu(menu_ ? menu_->Spec() : nullptr);
+  if (auto* p = FormPeer()) p->SetMenu(menu_ ? menu_->Desc() : nullptr);
 }
 
 void TCustomForm::ScaleBy(int m, int d) {
@@ -111,10 +111,10 @@ void TCustomForm::CreateHandle() {
 void TCustomForm::InitPeer() {
   auto* p = FormPeer();
   p->SetBounds(PeerBounds());
-  p->SetFont(Font().Spec());
+  p->SetFont(Font().Desc());
   p->SetColor(ColorToRGB(Color()));
   p->SetCaption(Caption());
-  p->SetMenu(menu_ ? menu_->Spec() : nullptr);
+  p->SetMenu(menu_ ? menu_->Desc() : nullptr);
   p->SetWindowState(window_state_);
 }
 

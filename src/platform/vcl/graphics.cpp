@@ -83,16 +83,16 @@ void TFont::Changed() {
   if (on_change) on_change();
 }
 
-ws::FontSpec TFont::Spec() const {
-  ws::FontSpec spec;
-  spec.name = name_;
-  spec.height = height_;
-  spec.bold = style_ & fsBold;
-  spec.italic = style_ & fsItalic;
-  spec.underline = style_ & fsUnderline;
-  spec.strikeout = style_ & fsStrikeOut;
-  spec.color = ColorToRGB(color_);
-  return spec;
+ws::FontDesc TFont::Desc() const {
+  ws::FontDesc desc;
+  desc.name = name_;
+  desc.height = height_;
+  desc.bold = style_ & fsBold;
+  desc.italic = style_ & fsItalic;
+  desc.underline = style_ & fsUnderline;
+  desc.strikeout = style_ & fsStrikeOut;
+  desc.color = ColorToRGB(color_);
+  return desc;
 }
 
 bool TFont::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
@@ -148,7 +148,7 @@ void TCanvas::Prepare() {
   auto* d = Device();
   d->SetPen(ColorToRGB(Pen.Color), Pen.Width, Pen.Style);
   d->SetBrush(ColorToRGB(Brush.Color), Brush.Style);
-  d->SetFont(Font.Spec());
+  d->SetFont(Font.Desc());
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

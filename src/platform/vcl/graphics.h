@@ -44,7 +44,7 @@ class TFont {
   void SetColor(TColor color);
   void Assign(const TFont& other);
 
-  ws::FontSpec Spec() const;
+  ws::FontDesc Desc() const;
   // Applies Name, Height, Size, Style, Color, Charset, Pitch; false if unknown.
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v);
 

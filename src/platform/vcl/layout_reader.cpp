@@ -55,19 +55,6 @@ void EnsureStandardClasses() {
   (void)done;
 }
 
-void AppendCodePoint(std::string& out, unsigned long cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // References to other components, resolved once every component exists.
 struct Fixup {
   TComponent* component;
@@ -168,7 +155,7 @@ class Reader {
         const auto start = pos_;
         while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
         if (start == pos_) Fail("a character code expected after #");
-        AppendCodePoint(out, std::stoul(text_.substr(start, pos_ - start)));
+        AppendUtf8(out, static_cast<char32_t>(std::stoul(text_.substr(start, pos_ - start))));
       } else {
         break;
       }

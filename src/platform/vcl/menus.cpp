@@ -21,15 +21,15 @@ void TMenuItem::Add(TMenuItem* item) {
   if (on_change) on_change();
 }
 
-ws::MenuItemSpec TMenuItem::Spec() {
-  ws::MenuItemSpec spec;
-  spec.caption = caption_;
-  spec.shortcut = shortcut_;
-  spec.enabled = Enabled;
-  spec.visible = Visible;
-  spec.on_click = [this] { DeliverEvent([this] { Click(); }); };
-  for (auto* child : items_) spec.items.push_back(child->Spec());
-  return spec;
+ws::MenuItemDesc TMenuItem::Desc() {
+  ws::MenuItemDesc desc;
+  desc.caption = caption_;
+  desc.shortcut = shortcut_;
+  desc.enabled = Enabled;
+  desc.visible = Visible;
+  desc.on_click = [this] { DeliverEvent([this] { Click(); }); };
+  for (auto* child : items_) desc.items.push_back(child->Desc());
+  return desc;
 }
 
 bool TMenuItem::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
@@ -49,17 +49,17 @@ TMenu::TMenu(TComponent* owner) : TComponent(owner) {
 }
 
 void TMenu::Changed() {
-  spec_current_ = false;
-  for (auto& listener : listeners) listener();
+  desc_current_ = false;
+  for (auto& [viewer, refresh] : listeners_) refresh();
 }
 
-const std::vector<ws::MenuItemSpec>* TMenu::Spec() {
-  if (!spec_current_) {
-    spec_.clear();
-    for (int i = 0; i < root_.Count(); ++i) spec_.push_back(root_.Items(i)->Spec());
-    spec_current_ = true;
+const std::vector<ws::MenuItemDesc>* TMenu::Desc() {
+  if (!desc_current_) {
+    desc_.clear();
+    for (int i = 0; i < root_.Count(); ++i) desc_.push_back(root_.Items(i)->Desc());
+    desc_current_ = true;
   }
-  return &spec_;
+  return &desc_;
 }
 
 bool TMenu::SetLayoutProperty(const std::string& name, const LayoutValue&) {

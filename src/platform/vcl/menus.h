@@ -1,6 +1,8 @@
 // Class-library layer: main and pop-up menus.
 #pragma once
 
+#include <map>
+
 #include "platform/vcl/classes.h"
 #include "platform/vcl/layout_value.h"
 
@@ -24,7 +26,7 @@ class TMenuItem : public TComponent {
   void Add(TMenuItem* item);
   TMenuItem* ParentItem() const { return parent_; }
 
-  ws::MenuItemSpec Spec();
+  ws::MenuItemDesc Desc();
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v);
   std::function<void()> on_change;  // the menu this item belongs to
 
@@ -42,16 +44,18 @@ class TMenu : public TComponent {
   const char* ClassName() const override { return "TMenu"; }
   TMenuItem* Items() { return &root_; }
   // The item tree as the widgetset shows it; rebuilt after each change.
-  const std::vector<ws::MenuItemSpec>* Spec();
+  const std::vector<ws::MenuItemDesc>* Desc();
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v);
-  // Forms and controls showing this menu refresh it through this.
-  std::vector<std::function<void()>> listeners;
+  // Forms and controls showing this menu refresh their peer through this;
+  // one entry per viewer, however often it sets the menu again.
+  void Listen(const void* viewer, std::function<void()> refresh) { listeners_[viewer] = std::move(refresh); }
   void Changed();
 
  private:
   TMenuItem root_{nullptr};
-  std::vector<ws::MenuItemSpec> spec_;
-  bool spec_current_ = false;
+  std::map<const void*, std::function<void()>> listeners_;
+  std::vector<ws::MenuItemDesc> desc_;
+  bool desc_current_ = false;
 };
 
 class TMainMenu : public TMenu {

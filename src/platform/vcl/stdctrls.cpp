@@ -318,7 +318,7 @@ void TRichEdit::Print(const String& title) {
   ws::PrintJob job;
   job.title = title;
   job.landscape = Printer()->Orientation() == poLandscape;
-  job.font = Font().Spec();
+  job.font = Font().Desc();
   job.lines = Lines()->Lines();
   auto* widgetset = CurrentWidgetset();
   if (!widgetset) throw EPrinter("Printer selected is not valid");

@@ -58,6 +58,9 @@ long double StrToFloat(const String& text);   // EConvertError on failure
 String FloatToStr(long double value);
 String FloatToStrF(long double value, int precision);  // general format, given digits
 
+// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(String& out, char32_t code_point);
+
 String UpperCase(const String& text);  // ASCII letters only
 String LowerCase(const String& text);
 String Trim(const String& text);

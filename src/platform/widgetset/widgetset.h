@@ -24,12 +24,12 @@ struct Size {
 // A colour as the class library keeps it: 0x00BBGGRR.
 using Color = std::uint32_t;
 
-struct FontSpec {
+struct FontDesc {
   std::string name = "Tahoma";
   int height = 13;  // pixels (the class library's negative Height, made positive)
   bool bold = false, italic = false, underline = false, strikeout = false;
   Color color = 0;
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontDesc&, const FontDesc&) = default;
 };
 
 enum class Cursor { Default, Hand, Wait, IBeam };
@@ -61,7 +61,7 @@ class PaintDevice {
   virtual Size Extent() const = 0;
   virtual void SetPen(Color color, int width, int style) = 0;    // style: 0 solid, 5 clear
   virtual void SetBrush(Color color, int style) = 0;             // style: 0 solid, 1 clear
-  virtual void SetFont(const FontSpec& font) = 0;
+  virtual void SetFont(const FontDesc& font) = 0;
   // Fills [x1,x2) x [y1,y2) with the brush and outlines it with the pen inside
   // that box, so the right and bottom edges x2, y2 are not painted.
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
@@ -79,12 +79,12 @@ class PaintDevice {
   virtual std::vector<std::uint32_t> Pixels() const = 0;
 };
 
-struct MenuItemSpec {
+struct MenuItemDesc {
   std::string caption;  // "-" is a separator
   std::string shortcut;  // "Ctrl+C", or empty
   bool enabled = true, visible = true;
   std::function<void()> on_click;  // runs through the delivery point
-  std::vector<MenuItemSpec> items;
+  std::vector<MenuItemDesc> items;
 };
 
 class ControlPeer {
@@ -93,13 +93,13 @@ class ControlPeer {
   virtual void SetBounds(const Rect& r) = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual void SetEnabled(bool enabled) = 0;
-  virtual void SetFont(const FontSpec& font) = 0;
+  virtual void SetFont(const FontDesc& font) = 0;
   virtual void SetColor(Color color) = 0;
   virtual void SetCursor(Cursor cursor) = 0;
   virtual void SetFocus() = 0;
   virtual void Invalidate() = 0;  // repaint custom-drawn content
   // The context menu shown on a right click; null for none.
-  virtual void SetPopupMenu(const std::vector<MenuItemSpec>* menu) = 0;
+  virtual void SetPopupMenu(const std::vector<MenuItemDesc>* menu) = 0;
 };
 
 // Text-bearing controls: labels, buttons, panels, radio buttons, forms.
@@ -178,7 +178,7 @@ class PaintPeer : public virtual ControlPeer {};
 
 class FormPeer : public virtual CaptionPeer {
  public:
-  virtual void SetMenu(const std::vector<MenuItemSpec>* menu) = 0;  // null: none
+  virtual void SetMenu(const std::vector<MenuItemDesc>* menu) = 0;  // null: none
   virtual void SetWindowState(int state) = 0;  // 0 normal, 1 minimised, 2 maximised
   virtual void Show() = 0;
   virtual void Hide() = 0;
@@ -228,14 +228,14 @@ struct PrintDialogRequest {
 };
 
 struct FontDialogRequest {
-  FontSpec font;  // in and out
+  FontDesc font;  // in and out
 };
 
 // One print job: pages of text lines in one font, and images on their own pages.
 struct PrintJob {
   std::string title;
   bool landscape = false;
-  FontSpec font;
+  FontDesc font;
   std::vector<std::string> lines;
   struct Image {
     int width = 0, height = 0;
