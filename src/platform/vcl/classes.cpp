@@ -60,6 +60,10 @@ String DecodeFileBytes(const std::string& bytes) {
   if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) return DecodeUtf16(bytes, 2, false);
   if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFE\xFF") == 0) return DecodeUtf16(bytes, 2, true);
   if (IsValidUtf8(bytes)) return bytes;
+  return DecodeAnsi(bytes);
+}
+
+String DecodeAnsi(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
   for (char ch : bytes) {
@@ -91,6 +95,8 @@ std::string EncodeAnsi(const String& text) {
     i += n + 1;
     char byte = '?';
     if (cp >= 0xA0 && cp <= 0xFF) {
+      byte = static_cast<char>(cp);
+    } else if (cp >= 0x80 && cp < 0xA0 && kCp1252High[cp - 0x80] == 0) {
       byte = static_cast<char>(cp);
     } else {
       for (int k = 0; k < 32; ++k) {

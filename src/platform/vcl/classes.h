@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/sysutils.h"
@@ -26,7 +27,12 @@ enum class TEncoding { Ansi, UTF8 };
 // when the bytes are valid UTF-8, otherwise as Windows-1252.
 String DecodeFileBytes(const std::string& bytes);
 // Windows-1252 bytes of a UTF-8 text; characters outside it become '?'.
+// The five bytes Windows-1252 leaves undefined come from U+0081, U+008D,
+// U+008F, U+0090 and U+009D, so a file read as Windows-1252 saves unchanged.
 std::string EncodeAnsi(const String& text);
+// UTF-8 of Windows-1252 bytes (no signature test); undefined bytes become the
+// control characters of the same value.
+String DecodeAnsi(std::string_view bytes);
 
 class TStrings : public TObject, public ws::ListSource {
  public:
