@@ -98,7 +98,6 @@ void TSmoothCaption::SetText(const String& text) {
 
 TSmoothToggleButton::TSmoothToggleButton(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 135, 40);
-  TabStop = true;
   Appearance.Font.on_change = [this] { Invalidate(); };
 }
 
@@ -154,12 +153,13 @@ bool TSmoothToggleButton::SetLayoutProperty(const std::string& name, const Layou
 
 TSmoothButton::TSmoothButton(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 100, 32);
-  TabStop = true;
 }
 
 void TSmoothButton::UserMouseDown(int, int) {
   if (!Enabled()) return;
   pressed_ = true;
+  // Unlike the toggle button, a press focuses the push button (OnEnter runs).
+  SetFocus();
   Invalidate();
 }
 

@@ -276,10 +276,10 @@ TEST_F(AnalysisWindowTest, RunOnTwoEmptyBoxes) {
   User::Type(form->Edit1, "");
   EXPECT_EQ(form->ListBox1->Count(), 7);
   form->BtnReset->SetVisible(true);
-  // Focus entry and click both run the analysis.
-  ws.ExpectMessage(kWriteOne);
+  // A click does not focus the button, so its focus entry adds no second run.
   ws.ExpectMessage(kWriteOne);
   User::Click(form->BtnAnalysis);
+  EXPECT_EQ(ws.Messages().size(), 1u);
   for (TListBox* list : {form->ListBox1, form->ListBox2, form->ListBox3, form->ListBoxA,
                          form->ListBoxB, form->ListBoxC}) {
     EXPECT_EQ(list->Count(), 0) << list->Name();
@@ -288,6 +288,23 @@ TEST_F(AnalysisWindowTest, RunOnTwoEmptyBoxes) {
   EXPECT_TRUE(form->BtnAnalysis->Visible());
   EXPECT_FALSE(form->BtnReset->Visible());
   EXPECT_FALSE(form->BtnAnalysis->Down());
+}
+
+// The focus entry runs the analysis on its own: the focus moved there by code,
+// or by the Tab key once the button is a tab stop (it is not by default).
+TEST_F(AnalysisWindowTest, FocusEntryOfTheAnalysisButtonRunsTheAnalysisOnce) {
+  TForm26* form = Open();
+  EXPECT_FALSE(form->BtnAnalysis->TabStop());
+  EXPECT_THROW(User::Focus(form->BtnAnalysis), Exception);
+  ws.ExpectMessage(kWriteOne);
+  form->BtnAnalysis->SetFocus();
+  EXPECT_EQ(ws.Messages().size(), 1u);
+
+  User::Focus(form->Edit1);
+  form->BtnAnalysis->SetTabStop(true);
+  ws.ExpectMessage(kWriteOne);
+  User::Focus(form->BtnAnalysis);
+  EXPECT_EQ(ws.Messages().size(), 2u);
 }
 
 // ---------------------------------------------------------------- listings

@@ -16,7 +16,8 @@ class SmoothControlsTest : public HeadlessTest {
     form = new TTestForm(app.get(),
                          {{"ToggleClick", [this](TObject*) { ToggleClick(); }},
                           {"ToggleEnter", [this](TObject*) { log += "[enter]"; }},
-                          {"PushClick", [this](TObject*) { log += "[push]"; }}},
+                          {"PushClick", [this](TObject*) { log += "[push]"; }},
+                          {"PushEnter", [this](TObject*) { log += "[push enter]"; }}},
                          R"(object F: TTestForm
   object Panel: TSmoothPanel
     Left = 0
@@ -42,7 +43,12 @@ class SmoothControlsTest : public HeadlessTest {
       Top = 60
       Caption = 'Default values'
       OnClick = PushClick
+      OnEnter = PushEnter
     end
+  end
+  object Edit1: TEdit
+    Left = 320
+    Top = 10
   end
   object Title: TSmoothLabel
     Caption.Text = 'Sense'
@@ -68,7 +74,7 @@ end
 
 TEST_F(SmoothControlsTest, ToggleRunsItsHandlerWhileDownAndLatches) {
   User::Click(toggle);
-  EXPECT_EQ(log, "[enter][click down]");
+  EXPECT_EQ(log, "[click down]");  // a press does not focus it: no OnEnter
   EXPECT_TRUE(toggle->Down());  // the handler left it latched
   log.clear();
   User::Click(toggle);  // the next press releases it, after the handler
@@ -99,9 +105,38 @@ TEST_F(SmoothControlsTest, PushButtonIsMomentaryAndPanelHoldsControls) {
   auto* push = form->Get<TSmoothButton>("Push");
   User::Click(push);
   User::Click(push);
-  EXPECT_EQ(log, "[push][push]");
+  EXPECT_EQ(log, "[push enter][push][push]");  // its press takes the focus
   EXPECT_EQ(push->Parent(), form->Get<TSmoothPanel>("Panel"));
   EXPECT_STREQ(toggle->ClassName(), "TSmoothToggleButton");
+}
+
+// Neither the toggle button (not a tab stop by default) nor the label takes the
+// focus on a click: typing goes on into the box. The push button's press does.
+TEST_F(SmoothControlsTest, OnlyThePushButtonTakesTheFocusOnAClick) {
+  auto* edit = form->Get<TEdit>("Edit1");
+  auto* push = form->Get<TSmoothButton>("Push");
+  EXPECT_FALSE(toggle->TabStop());
+  EXPECT_FALSE(push->TabStop());
+  User::Focus(edit);
+  User::Click(form->Get<TSmoothLabel>("Title"));
+  User::TypeKeys("AC");
+  User::Click(toggle);
+  User::TypeKeys("GT");
+  EXPECT_EQ(edit->Text(), "ACGT");
+  EXPECT_EQ(form->ActiveControl(), edit);
+
+  User::Click(push);
+  EXPECT_EQ(form->ActiveControl(), push);
+  User::TypeKeys("A");
+  EXPECT_EQ(edit->Text(), "ACGT");
+  EXPECT_EQ(log, "[click down][push enter][push]");
+
+  // Tab reaches the toggle button only as a tab stop; its OnEnter then runs.
+  EXPECT_THROW(User::Focus(toggle), Exception);
+  toggle->SetTabStop(true);
+  log.clear();
+  User::Focus(toggle);
+  EXPECT_EQ(log, "[enter]");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Headless widgetset: the user driver.
 #include "platform/headless/headless_user.h"
 
+#include <algorithm>
+
 namespace quenvar::headless {
 
 HeadlessPeer& HeadlessUser::PeerOf(const TControl* control) {
@@ -12,10 +14,69 @@ HeadlessPeer& HeadlessUser::PeerOf(const TControl* control) {
   return *peer;
 }
 
+namespace {
+
+bool IsTextBox(const HeadlessPeer& peer) {
+  const auto kind = peer.state.kind;
+  return kind == ws::PeerKind::Edit || kind == ws::PeerKind::Memo || kind == ws::PeerKind::RichEdit;
+}
+
+// The box's own editing: the selection (in characters) is replaced, the caret
+// follows the new text, and both are reported as the user's.
+void ReplaceSelection(HeadlessPeer& peer, const std::string& text) {
+  auto& st = peer.state;
+  st.sel_start = std::min(st.sel_start, Utf8Length(st.text));
+  const auto b = Utf8Offset(st.text, st.sel_start);
+  const auto e = Utf8Offset(st.text, st.sel_start + st.sel_length);
+  st.text = st.text.substr(0, b) + text + st.text.substr(e);
+  st.sel_start += Utf8Length(text);
+  st.sel_length = 0;
+  const std::string typed = st.text;  // the handlers may write the box again
+  peer.listener->UserSelectionChanged(st.sel_start, 0);
+  peer.listener->UserTextChanged(typed);
+}
+
+std::string SelectedText(const HeadlessPeer& peer) {
+  const auto& st = peer.state;
+  const auto b = Utf8Offset(st.text, st.sel_start);
+  return st.text.substr(b, Utf8Offset(st.text, st.sel_start + st.sel_length) - b);
+}
+
+HeadlessWidgetset& Desktop() {
+  auto* ws = dynamic_cast<HeadlessWidgetset*>(CurrentWidgetset());
+  if (!ws) throw Exception("The headless user needs the headless widgetset");
+  return *ws;
+}
+
+}  // namespace
+
 void HeadlessUser::Focus(TWinControl* control) {
   auto& peer = PeerOf(control);
-  peer.state.focused = true;
+  if (peer.state.user_focus == ws::UserFocus::None) {
+    throw Exception("The user cannot move the focus onto " + control->Name());
+  }
+  peer.SetFocus();
   peer.listener->UserFocused();
+}
+
+void HeadlessUser::TypeKeys(const std::string& text) {
+  HeadlessPeer* peer = Desktop().FocusedPeer();
+  if (!peer || !IsTextBox(*peer)) return;
+  ReplaceSelection(*peer, text);
+}
+
+void HeadlessUser::PressKeys(TWinControl* control, const std::string& keys) {
+  Focus(control);
+  auto& peer = PeerOf(control);
+  if (peer.listener->UserShortCut(keys) || !IsTextBox(peer)) return;
+  auto& desktop = Desktop();
+  if (keys == "Ctrl+C" || keys == "Ctrl+X") {
+    if (peer.state.sel_length == 0) return;
+    desktop.SetClipboardText(SelectedText(peer));
+    if (keys == "Ctrl+X") ReplaceSelection(peer, "");
+  } else if (keys == "Ctrl+V") {
+    ReplaceSelection(peer, desktop.ClipboardText());
+  }
 }
 
 void HeadlessUser::Type(TEdit* edit, const std::string& text) {
@@ -27,15 +88,15 @@ void HeadlessUser::Type(TEdit* edit, const std::string& text) {
 
 void HeadlessUser::Click(TControl* control) {
   auto& peer = PeerOf(control);
+  if (peer.state.user_focus == ws::UserFocus::Click) {
+    peer.SetFocus();
+    peer.listener->UserFocused();
+  }
   if (peer.state.kind == ws::PeerKind::CustomPaint) {
-    // Custom-drawn buttons see the press and the release themselves.
-    if (dynamic_cast<TWinControl*>(control)) peer.listener->UserFocused();
+    // Custom-drawn controls see the press and the release themselves.
     peer.listener->UserMouseDown(1, 1);
     peer.listener->UserMouseUp(1, 1);
     return;
-  }
-  if (dynamic_cast<TWinControl*>(control) && peer.state.kind == ws::PeerKind::Button) {
-    peer.listener->UserFocused();
   }
   peer.listener->UserClicked();
 }

@@ -14,10 +14,18 @@ class HeadlessUser {
  public:
   // Focuses the box and replaces its text, as typing or pasting over a selection does.
   static void Type(TEdit* edit, const std::string& text);
-  // Focuses a windowed control (OnEnter runs).
+  // Moves the focus onto a windowed control as the Tab key does (OnEnter runs);
+  // fails for a control the user cannot focus.
   static void Focus(TWinControl* control);
-  // Presses and releases the mouse button on the control.
+  // Presses and releases the mouse button on the control; a control that the
+  // toolkit focuses on a press is focused first, any other leaves the focus.
   static void Click(TControl* control);
+  // Key presses into whatever has the keyboard focus: a focused box takes the
+  // characters at its caret; anywhere else they go nowhere.
+  static void TypeKeys(const std::string& text);
+  // A key combination ("Ctrl+V") in the control, focused first: a pop-up menu
+  // shortcut runs its item; otherwise a box cuts, copies or pastes by itself.
+  static void PressKeys(TWinControl* control, const std::string& keys);
   static void SelectRow(TListBox* list, int index);
   static void SelectItem(TComboBox* combo, int index);
   static void Check(TRadioButton* radio);

@@ -141,7 +141,14 @@ HeadlessPeer* HeadlessWidgetset::FindPeer(const std::string& name) const {
   return found;
 }
 
+void HeadlessWidgetset::MoveFocus(HeadlessPeer* peer) {
+  if (focused_) focused_->state.focused = false;
+  focused_ = peer;
+  if (peer) peer->state.focused = true;
+}
+
 void HeadlessWidgetset::Forget(HeadlessPeer* peer) {
+  if (focused_ == peer) focused_ = nullptr;
   for (auto it = peers_.begin(); it != peers_.end();) {
     if (it->second == peer) it = peers_.erase(it);
     else ++it;

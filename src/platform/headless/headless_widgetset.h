@@ -23,6 +23,7 @@ struct PeerState {
   std::string name, class_name;
   ws::Rect bounds;
   bool visible = false, enabled = true, focused = false, checked = false;
+  ws::UserFocus user_focus = ws::UserFocus::None;
   std::string caption, text;
   int sel_start = 0, sel_length = 0;
   int item_index = -1, position = 0, range_min = 0, range_max = 0;
@@ -76,6 +77,9 @@ class HeadlessWidgetset final : public ws::Widgetset {
   bool BusyCursor() const { return busy_; }
   // The peer created for a component name (the last one), or null.
   HeadlessPeer* FindPeer(const std::string& name) const;
+  // The peer with the keyboard focus (one at a time, as on a desktop), or null.
+  HeadlessPeer* FocusedPeer() const { return focused_; }
+  void MoveFocus(HeadlessPeer* peer);
 
   // ws::Widgetset.
   std::unique_ptr<ws::FormPeer> CreateForm(const std::string& name, ws::PeerListener* listener,
@@ -115,6 +119,7 @@ class HeadlessWidgetset final : public ws::Widgetset {
   std::vector<std::string> urls_;
   std::string clipboard_;
   std::multimap<std::string, HeadlessPeer*> peers_;
+  HeadlessPeer* focused_ = nullptr;
   bool busy_ = false;
   bool quit_ = false;
 };
@@ -141,11 +146,15 @@ class HeadlessPeer : public ws::FormPeer,
   void SetFont(const ws::FontDesc& f) override { state.font = f; }
   void SetColor(ws::Color c) override { state.color = c; }
   void SetCursor(ws::Cursor) override {}
-  void SetFocus() override { state.focused = true; }
+  void SetFocus() override { owner_->MoveFocus(this); }
+  void SetUserFocus(ws::UserFocus focus) override { state.user_focus = focus; }
   void Invalidate() override { ++state.invalidations; }
   void SetPopupMenu(const std::vector<ws::MenuItemDesc>* menu) override { state.popup = menu; }
   void SetCaption(const std::string& c) override { state.caption = c; }
-  void SetText(const std::string& t) override { state.text = t; }
+  void SetText(const std::string& t) override {
+    state.text = t;
+    state.sel_start = state.sel_length = 0;
+  }
   void SetSelection(int s, int l) override { state.sel_start = s; state.sel_length = l; }
   void SetReadOnly(bool) override {}
   void SetWordWrap(bool) override {}

@@ -17,7 +17,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +33,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 #include "platform/qt/qt_paint_device.h"
 
@@ -99,6 +104,15 @@ void QtControl::SetFocus() {
   widget_->setFocus(Qt::OtherFocusReason);
 }
 
+void QtControl::SetUserFocus(ws::UserFocus focus) {
+  if (!widget_) return;
+  switch (focus) {
+    case ws::UserFocus::None: widget_->setFocusPolicy(Qt::NoFocus); break;
+    case ws::UserFocus::Tab: widget_->setFocusPolicy(Qt::TabFocus); break;
+    case ws::UserFocus::Click: widget_->setFocusPolicy(Qt::StrongFocus); break;
+  }
+}
+
 void QtControl::Invalidate() {
   if (widget_) widget_->update();
 }
@@ -108,8 +122,69 @@ void QtControl::SetPopupMenu(const std::vector<ws::MenuItemDesc>* menu) {
   popup_ = menu ? *menu : std::vector<ws::MenuItemDesc>{};
 }
 
-bool QtControl::eventFilter(QObject*, QEvent* event) {
+namespace {
+
+// The key combination as the class library writes menu shortcuts ("Ctrl+V");
+// empty for a lone modifier.
+std::string KeyText(const QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Control: case Qt::Key_Shift: case Qt::Key_Alt: case Qt::Key_Meta:
+    case Qt::Key_AltGr: case Qt::Key_unknown:
+      return {};
+    default:
+      return FromQ(QKeySequence(key->keyCombination()).toString(QKeySequence::PortableText));
+  }
+}
+
+}  // namespace
+
+bool QtControl::KeyFilter(QEvent* event) {
+  if (!listener_ || updating_ > 0) return false;
+  const std::string keys = KeyText(static_cast<QKeyEvent*>(event));
+  if (keys.empty()) return false;
+  auto* listener = listener_;
+  bool taken = false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Claim the key from the window's own shortcuts, so that it comes here as a press.
+    Deliver([&] { taken = listener->IsShortCut(keys); });
+    if (taken) event->accept();
+    return taken;
+  }
+  Deliver([&] { taken = listener->UserShortCut(keys); });
+  return taken;
+}
+
+bool QtControl::PassWheel(QObject* watched, QEvent* event) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(widget_.data());
+  if (!area || watched != area->viewport()) return false;
+  auto* wheel = static_cast<QWheelEvent*>(event);
+  const QPoint delta = wheel->angleDelta();
+  const bool vertical = std::abs(delta.y()) >= std::abs(delta.x());
+  const int step = vertical ? delta.y() : delta.x();
+  const QScrollBar* bar = vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+  // A positive step moves towards the start.
+  const bool at_end = step > 0 ? bar->value() <= bar->minimum() : bar->value() >= bar->maximum();
+  if (step == 0 || !at_end) return false;
+  QWidget* outer = area->parentWidget();
+  while (outer && !qobject_cast<QAbstractScrollArea*>(outer)) outer = outer->parentWidget();
+  if (!outer) return false;
+  QWidget* target = static_cast<QAbstractScrollArea*>(outer)->viewport();
+  const QPointF at = target->mapFromGlobal(wheel->globalPosition());
+  QWheelEvent passed(at, wheel->globalPosition(), wheel->pixelDelta(), delta, wheel->buttons(),
+                     wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source());
+  QApplication::sendEvent(target, &passed);
+  return true;
+}
+
+bool QtControl::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+      if (KeyFilter(event)) return true;
+      break;
+    case QEvent::Wheel:
+      if (PassWheel(watched, event)) return true;
+      break;
     case QEvent::FocusIn:
       if (reports_focus_) Send([](ws::PeerListener& l) { l.UserFocused(); });
       break;

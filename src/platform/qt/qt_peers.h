@@ -36,6 +36,7 @@ class QtControl : public QObject, public virtual ws::ControlPeer {
   void SetColor(ws::Color color) override;
   void SetCursor(ws::Cursor cursor) override;
   void SetFocus() override;
+  void SetUserFocus(ws::UserFocus focus) override;
   void Invalidate() override;
   void SetPopupMenu(const std::vector<ws::MenuItemDesc>* menu) override;
 
@@ -44,7 +45,8 @@ class QtControl : public QObject, public virtual ws::ControlPeer {
   // Sends a user event unless a programmatic change is running.
   template <class F>
   void Send(F&& f);
-  // Also watch this object (a scroll area's viewport) for focus and context menus.
+  // Also watch this object (a scroll area's viewport) for focus, context menus
+  // and the wheel.
   void Watch(QObject* object);
 
   QPointer<QWidget> widget_;
@@ -55,6 +57,11 @@ class QtControl : public QObject, public virtual ws::ControlPeer {
   bool fills_background_ = false;
 
  private:
+  // The class library's menu keys go before the widget's own handling.
+  bool KeyFilter(QEvent* event);
+  // A scroll area at the end of its range passes the wheel to the one around it.
+  bool PassWheel(QObject* watched, QEvent* event);
+
   std::vector<ws::MenuItemDesc> popup_;
   bool has_popup_ = false;
 };

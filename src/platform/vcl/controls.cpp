@@ -168,6 +168,7 @@ void TControl::DestroyHandle() { peer_.reset(); }
 
 void TControl::InitPeer() {
   peer_->SetBounds(PeerBounds());
+  peer_->SetUserFocus(UserFocusOf());
   peer_->SetFont(font_.Desc());
   peer_->SetColor(ColorToRGB(color_));
   peer_->SetEnabled(enabled_);
@@ -175,6 +176,24 @@ void TControl::InitPeer() {
   if (auto* p = PeerAs<ws::CaptionPeer>()) p->SetCaption(caption_);
   if (popup_menu_) peer_->SetPopupMenu(popup_menu_->Desc());
   peer_->SetVisible(visible_);
+}
+
+TMenuItem* TControl::FindPopupShortCut(const std::string& keys) const {
+  for (const TControl* c = this; c; c = c->parent_) {
+    if (!c->popup_menu_) continue;
+    if (auto* item = c->popup_menu_->FindShortCut(keys)) return item;
+  }
+  return nullptr;
+}
+
+bool TControl::PeerEvents::UserShortCut(const std::string& keys) {
+  TMenuItem* item = c_->FindPopupShortCut(keys);
+  if (!item) return false;
+  // A disabled item still takes its key: the widget does nothing with it.
+  DeliverEvent([item] {
+    if (item->EnabledInMenu()) item->Click();
+  });
+  return true;
 }
 
 void TControl::Invalidate() {
@@ -246,6 +265,12 @@ bool TWinControl::Focused() const {
 
 bool TWinControl::CanFocus() const { return Showing() && Enabled(); }
 
+void TWinControl::SetTabStop(bool value) {
+  if (tab_stop_ == value) return;
+  tab_stop_ = value;
+  if (peer_) peer_->SetUserFocus(UserFocusOf());
+}
+
 void TWinControl::ChangeScale(int m, int d) {
   for (auto* child : controls_) child->ChangeScale(m, d);
   TControl::ChangeScale(m, d);
@@ -281,7 +306,7 @@ void TWinControl::DoExit() {
 
 bool TWinControl::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
   if (name == "TabOrder") TabOrder = AsInt(v);
-  else if (name == "TabStop") TabStop = AsBool(v);
+  else if (name == "TabStop") SetTabStop(AsBool(v));
   else return TControl::SetLayoutProperty(name, v);
   return true;
 }

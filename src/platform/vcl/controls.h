@@ -12,6 +12,7 @@
 namespace quenvar {
 
 class TWinControl;
+class TMenuItem;
 class TPopupMenu;
 class TCustomForm;
 
@@ -86,6 +87,8 @@ class TControl : public TComponent {
   virtual void CreateHandle();
   void DestroyHandle();
   virtual ws::PeerKind PeerKindOf() const { return ws::PeerKind::CustomPaint; }
+  // How the user may focus this control: a graphic control never takes the focus.
+  virtual ws::UserFocus UserFocusOf() const { return ws::UserFocus::None; }
   void Invalidate();
   void Repaint() { Invalidate(); }
 
@@ -118,6 +121,10 @@ class TControl : public TComponent {
   }
   virtual void UserCloseRequested() {}
   virtual void Paint(ws::PaintDevice&) {}
+  // The item of a pop-up menu whose shortcut is `keys`: this control's menu
+  // first, then its parents', as the class library looks for a menu key
+  // before the focused control sees it.
+  TMenuItem* FindPopupShortCut(const std::string& keys) const;
 
   template <class P>
   P* PeerAs() const { return dynamic_cast<P*>(peer_.get()); }
@@ -146,6 +153,8 @@ class TControl : public TComponent {
     void UserMouseUp(int x, int y) override { DeliverEvent([&] { c_->UserMouseUp(x, y); }); }
     void UserMouseLeave() override { DeliverEvent([this] { c_->UserMouseLeave(); }); }
     void UserCloseRequested() override { DeliverEvent([this] { c_->UserCloseRequested(); }); }
+    bool UserShortCut(const std::string& keys) override;
+    bool IsShortCut(const std::string& keys) override { return c_->FindPopupShortCut(keys) != nullptr; }
     void Paint(ws::PaintDevice& d) override { DeliverEvent([&] { c_->Paint(d); }); }
 
    private:
@@ -181,7 +190,8 @@ class TWinControl : public TControl {
   bool Focused() const;
   bool CanFocus() const;
   int TabOrder = -1;
-  bool TabStop = false;
+  bool TabStop() const { return tab_stop_; }
+  void SetTabStop(bool value);
 
   void ChangeScale(int m, int d) override;
   void CreateHandle() override;
@@ -202,6 +212,7 @@ class TWinControl : public TControl {
   friend class TControl;
   friend class TCustomForm;
   std::vector<TControl*> controls_;
+  bool tab_stop_ = false;
 };
 
 // Controls that paint themselves (the smooth controls).
@@ -210,6 +221,11 @@ class TCustomControl : public TWinControl {
   using TWinControl::TWinControl;
   const char* ClassName() const override { return "TCustomControl"; }
   ws::PeerKind PeerKindOf() const override { return ws::PeerKind::CustomPaint; }
+  // The toolkit never focuses it on a press (a control that wants the focus
+  // takes it in its own press handling); Tab reaches it when TabStop is set.
+  ws::UserFocus UserFocusOf() const override {
+    return TabStop() ? ws::UserFocus::Tab : ws::UserFocus::None;
+  }
 };
 
 class TGraphicControl : public TControl {

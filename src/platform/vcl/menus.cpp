@@ -14,6 +14,13 @@ void TMenuItem::Click() {
   if (OnClick) OnClick(this);
 }
 
+bool TMenuItem::EnabledInMenu() const {
+  for (const TMenuItem* i = this; i; i = i->parent_) {
+    if (!i->Enabled) return false;
+  }
+  return true;
+}
+
 void TMenuItem::Add(TMenuItem* item) {
   item->parent_ = this;
   item->on_change = on_change;
@@ -60,6 +67,23 @@ const std::vector<ws::MenuItemDesc>* TMenu::Desc() {
     desc_current_ = true;
   }
   return &desc_;
+}
+
+namespace {
+
+TMenuItem* FindShortCutIn(TMenuItem* item, const std::string& keys) {
+  for (int i = 0; i < item->Count(); ++i) {
+    TMenuItem* child = item->Items(i);
+    if (child->ShortCut() == keys) return child;
+    if (auto* found = FindShortCutIn(child, keys)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TMenuItem* TMenu::FindShortCut(const std::string& keys) {
+  return keys.empty() ? nullptr : FindShortCutIn(&root_, keys);
 }
 
 bool TMenu::SetLayoutProperty(const std::string& name, const LayoutValue&) {

@@ -20,6 +20,8 @@ class TMenuItem : public TComponent {
   bool Enabled = true;
   TNotifyEvent OnClick;
   void Click();
+  // Enabled, and so is every item above it.
+  bool EnabledInMenu() const;
 
   int Count() const { return static_cast<int>(items_.size()); }
   TMenuItem* Items(int index) const { return items_.at(static_cast<std::size_t>(index)); }
@@ -45,6 +47,8 @@ class TMenu : public TComponent {
   TMenuItem* Items() { return &root_; }
   // The item tree as the widgetset shows it; rebuilt after each change.
   const std::vector<ws::MenuItemDesc>* Desc();
+  // The item, at any depth, whose shortcut is `keys` ("Ctrl+V"); null for none.
+  TMenuItem* FindShortCut(const std::string& keys);
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v);
   // Forms and controls showing this menu refresh their peer through this;
   // one entry per viewer, however often it sets the menu again.

@@ -18,7 +18,7 @@ namespace quenvar {
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 121, 21);
   SetColor(clWindow);
-  TabStop = true;
+  SetTabStop(true);
 }
 
 void TEdit::SetText(const String& text) {
@@ -347,7 +347,7 @@ bool TLabel::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
 
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 75, 25);
-  TabStop = true;
+  SetTabStop(true);
 }
 
 bool TButton::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
@@ -376,7 +376,7 @@ bool TBitBtn::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
 TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 121, 97);
   SetColor(clWindow);
-  TabStop = true;
+  SetTabStop(true);
   items_.on_change = [this] {
     if (item_index_ >= items_.Count()) item_index_ = -1;
     if (auto* p = PeerAs<ws::ListPeer>()) {
@@ -433,7 +433,7 @@ bool TListBox::SetLayoutProperty(const std::string& name, const LayoutValue& v) 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 145, 21);
   SetColor(clWindow);
-  TabStop = true;
+  SetTabStop(true);
   items_.on_change = [this] {
     if (item_index_ >= items_.Count()) item_index_ = -1;
     if (auto* p = PeerAs<ws::ComboPeer>()) {

@@ -10,6 +10,7 @@ class TEdit : public TWinControl {
   explicit TEdit(TComponent* owner);
   const char* ClassName() const override { return "TEdit"; }
   ws::PeerKind PeerKindOf() const override { return ws::PeerKind::Edit; }
+  ws::UserFocus UserFocusOf() const override { return ws::UserFocus::Click; }
 
   const String& Text() const { return text_; }
   // A text that differs from the current one runs OnChange at once, nested.
@@ -145,6 +146,7 @@ class TButton : public TWinControl {
   explicit TButton(TComponent* owner);
   const char* ClassName() const override { return "TButton"; }
   ws::PeerKind PeerKindOf() const override { return ws::PeerKind::Button; }
+  ws::UserFocus UserFocusOf() const override { return ws::UserFocus::Click; }
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
 };
 
@@ -161,6 +163,7 @@ class TListBox : public TWinControl {
   explicit TListBox(TComponent* owner);
   const char* ClassName() const override { return "TListBox"; }
   ws::PeerKind PeerKindOf() const override { return ws::PeerKind::ListBox; }
+  ws::UserFocus UserFocusOf() const override { return ws::UserFocus::Click; }
 
   TStrings* Items() { return &items_; }
   int Count() const { return items_.Count(); }
@@ -191,6 +194,7 @@ class TComboBox : public TWinControl {
   explicit TComboBox(TComponent* owner);
   const char* ClassName() const override { return "TComboBox"; }
   ws::PeerKind PeerKindOf() const override { return ws::PeerKind::ComboBox; }
+  ws::UserFocus UserFocusOf() const override { return ws::UserFocus::Click; }
 
   TStrings* Items() { return &items_; }
   int ItemIndex() const { return item_index_; }
@@ -220,6 +224,7 @@ class TRadioButton : public TWinControl {
   explicit TRadioButton(TComponent* owner);
   const char* ClassName() const override { return "TRadioButton"; }
   ws::PeerKind PeerKindOf() const override { return ws::PeerKind::RadioButton; }
+  ws::UserFocus UserFocusOf() const override { return ws::UserFocus::Click; }
   bool Checked() const { return checked_; }
   // Checking by code runs no click; siblings on the same parent are unchecked.
   void SetChecked(bool checked);
@@ -347,6 +352,7 @@ class TDateTimePicker : public TWinControl {
   explicit TDateTimePicker(TComponent* owner);
   const char* ClassName() const override { return "TDateTimePicker"; }
   ws::PeerKind PeerKindOf() const override { return ws::PeerKind::DateTimePicker; }
+  ws::UserFocus UserFocusOf() const override { return ws::UserFocus::Click; }
   // Days since 30 December 1899, as the class library's TDateTime.
   double Date() const { return date_; }
   void SetDate(double date);

@@ -34,6 +34,14 @@ struct FontDesc {
 
 enum class Cursor { Default, Hand, Wait, IBeam };
 
+// How the user can move the keyboard focus onto a control; code (SetFocus)
+// always can. The component decides, the peer applies it to its widget.
+enum class UserFocus {
+  None,   // graphic controls and containers: a click leaves the focus where it was
+  Tab,    // only the Tab key; a press is the control's own business
+  Click,  // a press and the Tab key, as with the toolkit's input widgets
+};
+
 // What a peer reports back. Every call arrives on the GUI thread.
 class PeerListener {
  public:
@@ -48,6 +56,12 @@ class PeerListener {
   virtual void UserMouseDown(int /*x*/, int /*y*/) {}
   virtual void UserMouseUp(int /*x*/, int /*y*/) {}
   virtual void UserMouseLeave() {}
+  // A key combination ("Ctrl+V") pressed while the control has the focus, before
+  // the widget handles it; true when the class library took it (a menu
+  // shortcut), and the widget then does nothing with it. IsShortCut only asks,
+  // for toolkits that decide about shortcuts before the key press arrives.
+  virtual bool UserShortCut(const std::string& /*keys*/) { return false; }
+  virtual bool IsShortCut(const std::string& /*keys*/) { return false; }
   // Forms only: the user asked to close the window (system menu, title bar).
   virtual void UserCloseRequested() {}
   // Custom-drawn controls: paint into the given device now.
@@ -97,6 +111,7 @@ class ControlPeer {
   virtual void SetColor(Color color) = 0;
   virtual void SetCursor(Cursor cursor) = 0;
   virtual void SetFocus() = 0;
+  virtual void SetUserFocus(UserFocus focus) = 0;
   virtual void Invalidate() = 0;  // repaint custom-drawn content
   // The context menu shown on a right click; null for none.
   virtual void SetPopupMenu(const std::vector<MenuItemDesc>* menu) = 0;
