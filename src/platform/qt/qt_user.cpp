@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -175,6 +177,17 @@ void QtUser::Type(TWinControl* control, const std::string& text) {
   }
 }
 
+void QtUser::TypeKeys(const std::string& text) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) return;
+  for (const QChar c : ToQ(text)) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &release);
+  }
+}
+
 void QtUser::PressKeys(TWinControl* control, const std::string& keys) {
   QWidget* target = WidgetOf(control);
   if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) target = combo->lineEdit();
@@ -182,6 +195,21 @@ void QtUser::PressKeys(TWinControl* control, const std::string& keys) {
   const QKeySequence sequence(ToQ(keys));
   if (sequence.isEmpty()) throw Exception("Not a key combination: " + keys);
   const QKeyCombination combination = sequence[0];
+  // As from the window system: the focused widget may claim the key first;
+  // otherwise the window's menu shortcuts take it before any key press.
+  QKeyEvent override_event(QEvent::ShortcutOverride, combination.key(), combination.keyboardModifiers());
+  override_event.ignore();
+  QApplication::sendEvent(target, &override_event);
+  if (!override_event.isAccepted()) {
+    auto* window = qobject_cast<QMainWindow*>(target->window());
+    QWidget* bar = window ? window->menuWidget() : nullptr;
+    for (QAction* action : bar ? bar->findChildren<QAction*>() : QList<QAction*>{}) {
+      if (action->isEnabled() && action->shortcut() == QKeySequence(combination)) {
+        action->trigger();
+        return;
+      }
+    }
+  }
   QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
@@ -192,6 +220,28 @@ void QtUser::Click(TControl* control) {
   QWidget* widget = WidgetOf(control);
   ClickAt(widget, widget->rect().center());
 }
+
+void QtUser::Wheel(TControl* control, int notches) {
+  QWidget* widget = WidgetOf(control);
+  QCoreApplication::processEvents();
+  // The window system gives the wheel to the innermost widget under the mouse.
+  const QPoint center = widget->rect().center();
+  QWidget* target = widget->childAt(center);
+  if (!target) target = widget;
+  const QPointF at(target->mapFrom(widget, center));
+  const QPointF global(widget->mapToGlobal(center));
+  QWheelEvent wheel(at, global, QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &wheel);
+}
+
+std::pair<int, int> QtUser::ScrollPosition(const TControl* control) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(WidgetOf(control));
+  if (!area) throw Exception(control->Name() + " is not a scroll area");
+  return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+}
+
+bool QtUser::HasFocus(const TControl* control) { return WidgetOf(control)->hasFocus(); }
 
 void QtUser::SelectRow(TListBox* list, int row) {
   QListView* view = ListViewOf(list);

@@ -17,10 +17,20 @@ class QtUser {
 
   // Key presses, one per character, into the control's widget.
   static void Type(TWinControl* control, const std::string& text);
+  // Key presses, one per character, into whatever widget has the keyboard focus.
+  static void TypeKeys(const std::string& text);
   // A key combination such as "Ctrl+V", pressed in the control's widget.
   static void PressKeys(TWinControl* control, const std::string& keys);
-  // A left press and release in the middle of the control.
+  // A left press and release in the middle of the control; the focus moves as
+  // Qt moves it on a press from the window system.
   static void Click(TControl* control);
+  // Turns the mouse wheel over the middle of the control by whole notches,
+  // towards the end (down) when positive.
+  static void Wheel(TControl* control, int notches);
+  // The positions of a scroll area's horizontal and vertical scroll bars.
+  static std::pair<int, int> ScrollPosition(const TControl* control);
+  // Whether the control's widget has the keyboard focus.
+  static bool HasFocus(const TControl* control);
   // A click on the row, scrolled into view first.
   static void SelectRow(TListBox* list, int row);
   // A click on the up (+1) or down (-1) arrow.
