@@ -1,0 +1,103 @@
+// The smooth controls on the Qt widgetset (offscreen): which of them a click
+// focuses, and what then runs.
+#include <gtest/gtest.h>
+
+#include "platform/qt/qt_user.h"
+#include "smoothcontrols/smooth_controls.h"
+#include "tests/platform/vcl/test_form.h"
+
+namespace quenvar::testing {
+namespace {
+
+using qtws::QtUser;
+
+class SmoothControlsQtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterSmoothControls();
+    app = std::make_unique<TApplication>(&QtUser::Desktop());
+    auto logger = [this](const char* what) { return [this, what](TObject*) { log += what; }; };
+    form = new TTestForm(app.get(),
+                         {{"ToggleClick", logger("[click]")},
+                          {"ToggleEnter", logger("[enter]")},
+                          {"PushClick", logger("[push]")},
+                          {"PushEnter", logger("[push enter]")}},
+                         R"(object F: TTestForm
+  ClientWidth = 400
+  ClientHeight = 200
+  object Toggle: TSmoothToggleButton
+    Left = 10
+    Top = 10
+    Caption = 'Analysis'
+    OnClick = ToggleClick
+    OnEnter = ToggleEnter
+  end
+  object Push: TSmoothButton
+    Left = 10
+    Top = 60
+    Caption = 'Find'
+    OnClick = PushClick
+    OnEnter = PushEnter
+  end
+  object Title: TSmoothLabel
+    Left = 10
+    Top = 100
+    Caption.Text = 'Sense'
+  end
+  object Edit1: TEdit
+    Left = 200
+    Top = 10
+  end
+end
+)");
+    app->Adopt(std::unique_ptr<TCustomForm>(form));
+    form->Show();
+    QtUser::ProcessEvents();
+    edit = form->Get<TEdit>("Edit1");
+  }
+  void TearDown() override { app.reset(); }
+
+  std::unique_ptr<TApplication> app;
+  TTestForm* form = nullptr;
+  TEdit* edit = nullptr;
+  std::string log;
+};
+
+// One click on the toggle button runs its handler once: the press does not
+// focus it, so its focus entry does not run as well. Nor does the label take
+// the focus: typing goes on into the box.
+TEST_F(SmoothControlsQtTest, AClickOnTheToggleButtonOrTheLabelLeavesTheFocusInTheBox) {
+  QtUser::Type(edit, "AC");
+  QtUser::Click(form->Get<TSmoothToggleButton>("Toggle"));
+  QtUser::Click(form->Get<TSmoothLabel>("Title"));
+  QtUser::TypeKeys("GT");
+  EXPECT_EQ(log, "[click]");
+  EXPECT_EQ(edit->Text(), "ACGT");
+  EXPECT_TRUE(QtUser::HasFocus(edit));
+  EXPECT_EQ(form->ActiveControl(), edit);
+}
+
+TEST_F(SmoothControlsQtTest, ThePushButtonsPressTakesTheFocus) {
+  auto* push = form->Get<TSmoothButton>("Push");
+  QtUser::Type(edit, "AC");
+  QtUser::Click(push);
+  QtUser::Click(push);
+  EXPECT_EQ(log, "[push enter][push][push]");
+  EXPECT_TRUE(QtUser::HasFocus(push));
+  EXPECT_EQ(form->ActiveControl(), push);
+}
+
+// Tab reaches the toggle button once it is a tab stop, and its OnEnter runs.
+TEST_F(SmoothControlsQtTest, TabReachesTheToggleButtonOnlyAsATabStop) {
+  auto* toggle = form->Get<TSmoothToggleButton>("Toggle");
+  QtUser::PressKeys(edit, "Tab");
+  EXPECT_FALSE(QtUser::HasFocus(toggle));
+  toggle->SetTabStop(true);
+  QtUser::PressKeys(edit, "Tab");
+  EXPECT_TRUE(QtUser::HasFocus(toggle));
+  EXPECT_EQ(log, "[enter]");
+  EXPECT_EQ(form->ActiveControl(), toggle);
+}
+
+}  // namespace
+}  // namespace quenvar::testing
