@@ -411,6 +411,28 @@ TEST_F(AnalysisWindowTest, ClipboardMenuActsOnTheFocusedPrimerBox) {
   EXPECT_EQ(form->Edit1->Text(), "");
 }
 
+// The menu's keys in the sense box run its items: Ctrl+V runs the analysis even
+// when it pastes nothing; Ctrl+X, which the menu lacks, is the box's own cut.
+TEST_F(AnalysisWindowTest, MenuKeysInTheSenseBoxRunTheMenusItems) {
+  TForm26* form = Open();
+  ws.SetClipboardText("");
+  ws.ExpectMessage(kWriteOne);
+  User::PressKeys(form->Edit1, "Ctrl+V");
+  EXPECT_EQ(ws.Messages().size(), 1u);
+
+  ws.SetClipboardText("ACGT");
+  User::PressKeys(form->Edit1, "Ctrl+V");
+  EXPECT_EQ(form->Edit1->Text(), "ACGT");
+  EXPECT_EQ(Sense(form)[4], "4");
+  form->Edit1->SelectAll();
+  ws.SetClipboardText("");
+  User::PressKeys(form->Edit1, "Ctrl+C");
+  EXPECT_EQ(ws.ClipboardText(), "ACGT");
+  User::PressKeys(form->Edit1, "Ctrl+X");
+  EXPECT_EQ(form->Edit1->Text(), "");
+  EXPECT_EQ(ws.ClipboardText(), "ACGT");
+}
+
 TEST_F(AnalysisWindowTest, CloseHidesTheWindow) {
   TForm26* form = Open();
   User::Click(form->ButtonCERRAR);
@@ -625,6 +647,21 @@ TEST_F(AnalysisWindowTest, LayoutAtDesignSizeAndMenus) {
   ASSERT_EQ(ayuda->Count(), 7);
   EXPECT_EQ(ayuda->Caption(), "Help");
   EXPECT_EQ(ayuda->Items(4)->Caption(), std::string(10, ' ') + "Basica: Número ATx2 + Número GCx4");
+}
+
+// The logo is a picture of the control's size (a PNG, read from its header).
+TEST_F(AnalysisWindowTest, TheLogoIsAPictureOfItsControlsSize) {
+  TForm26* form = Open();
+  const std::string& png = form->Image8->Picture.data;
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  auto be32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(png[at + i]);
+    return v;
+  };
+  EXPECT_EQ(be32(16), 77u);
+  EXPECT_EQ(be32(20), 61u);
 }
 
 TEST_F(AnalysisWindowTest, ScreenFitAndPacking) {

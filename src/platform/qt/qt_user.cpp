@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_paint_device.h"
 #include "platform/qt/qt_peers.h"
 
 namespace quenvar::qtws {
@@ -326,6 +327,12 @@ int QtUser::ListSelectedRow(const TListBox* list) {
 void QtUser::ProcessEvents() {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
+}
+
+std::unique_ptr<ws::PaintDevice> QtUser::Grab(const TControl* control) {
+  QWidget* widget = WidgetOf(control);
+  QCoreApplication::processEvents();
+  return std::make_unique<QtImageDevice>(widget->grab().toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 void QtUser::PaintWindow(const TControl* control) {

@@ -2,6 +2,7 @@
 // mouse events, for integration tests and the benchmarks. No Qt header here.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -74,6 +75,8 @@ class QtUser {
   static void ProcessEvents();
   // Paints the control's window into an image right now (forces layout and paint).
   static void PaintWindow(const TControl* control);
+  // What the control shows on the screen, as an image of its size.
+  static std::unique_ptr<ws::PaintDevice> Grab(const TControl* control);
 };
 
 }  // namespace quenvar::qtws
