@@ -113,12 +113,13 @@ LAYERS = [
 
 
 def render():
-    """RGBA rows; the background is transparent."""
+    """RGB rows on the window's white: the picture is opaque, as the class
+    library's bitmaps are."""
     rows = []
     for py in range(HEIGHT):
         row = bytearray()
         for px in range(WIDTH):
-            r = g = b = a = 0.0  # premultiplied
+            r = g = b = 255.0
             for colour, inside in LAYERS:
                 hits = sum(
                     inside(px + (i + 0.5) / SUB, py + (j + 0.5) / SUB) for i in range(SUB) for j in range(SUB)
@@ -129,11 +130,7 @@ def render():
                 r = colour[0] * cover + r * (1 - cover)
                 g = colour[1] * cover + g * (1 - cover)
                 b = colour[2] * cover + b * (1 - cover)
-                a = cover + a * (1 - cover)
-            if a > 0:
-                row += bytes((round(r / a), round(g / a), round(b / a), round(a * 255)))
-            else:
-                row += bytes(4)
+            row += bytes((round(r), round(g), round(b)))
         rows.append(bytes(row))
     return rows
 
@@ -144,7 +141,7 @@ def png(rows):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     raw = b"".join(b"\x00" + row for row in rows)
-    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
             chunk(b"IEND", b""))
 

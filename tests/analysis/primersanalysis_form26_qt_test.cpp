@@ -75,6 +75,9 @@ TEST_F(AnalysisWindowQtTest, TheLogoShows) {
   }
   EXPECT_GT(green, 40);
   EXPECT_GT(navy, 40);
+  // On the window's white: its top row is background.
+  EXPECT_EQ(shown->Pixel(0, 0), 0xFFFFFFu);
+  EXPECT_EQ(shown->Pixel(size.width - 1, 0), 0xFFFFFFu);
 }
 
 }  // namespace
