@@ -12,15 +12,14 @@
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +32,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cstdlib>
 
