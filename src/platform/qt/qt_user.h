@@ -37,6 +37,10 @@ class QtUser {
   // remembering its title, name filters ("Text (*.txt)", one a line) and default suffix.
   static void AnswerNextFileDialog(const std::string& path);
   static const std::string& LastFileDialog();
+  // Answers the next print dialog by choosing to print to the file `path` (empty: cancel),
+  // after remembering the file it offered.
+  static void AnswerNextPrintDialog(const std::string& path);
+  static const std::string& LastPrintDialogFile();
 
   // The captions of a form's menu bar, top level, joined by '|'; and choosing an
   // item by its captions ("&File", "&Open...") as the user would with the mouse.

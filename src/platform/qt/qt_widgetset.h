@@ -26,6 +26,12 @@ bool DisplayAvailable();
 // Sends every later print to this PDF file without any dialog (tests, batch use);
 // an empty path goes back to the printer of the print dialog. The environment
 // variable QUENVAR_PRINT_PDF does the same from the start.
+//
+// One print action is the documents printed after one print dialog (or after
+// this call), up to the next dialog. When its printer is a file, as here or as
+// chosen in the dialog, document 1 goes to the file itself and documents 2, 3,
+// ... beside it as "name-2.pdf", "name-3.pdf"; the next action starts again at
+// the file itself.
 void SetPrintToPdf(ws::Widgetset& widgetset, const std::string& path);
 
 // Environment variables read at creation:

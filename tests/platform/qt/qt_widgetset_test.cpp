@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/qt/qt_user.h"
+#include "command_output.h"
 #include "platform/qt/qt_widgetset.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/layout_reader.h"
@@ -415,16 +416,6 @@ TEST_F(QtWidgetsetTest, FileDialogsShowTheFiltersAndReturnThePath) {
   open.Filter = dialog.Filter;
   QtUser::AnswerNextFileDialog("");
   EXPECT_FALSE(open.Execute());
-}
-
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
 }
 
 TEST_F(QtWidgetsetTest, PrintsTheRichEditToAPdfAsOneJob) {
