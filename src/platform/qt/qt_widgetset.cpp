@@ -259,24 +259,16 @@ void NoteFirstPaint(QWidget* window) {
   });
 }
 
-bool DisplayAvailable() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform) {
-    const std::string name = platform;
-    if (name.rfind("offscreen", 0) == 0 || name.rfind("minimal", 0) == 0) return true;
-  }
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (display && *display) || (wayland && *wayland);
-}
-
-std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv) {
+std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, DisplayExit no_display) {
   std::unique_ptr<QApplication> app;
   if (!QCoreApplication::instance()) {
     if (!std::getenv("FONTCONFIG_FILE") && QFileInfo::exists(QStringLiteral(QUENVAR_FONTCONFIG_FILE))) {
       setenv("FONTCONFIG_FILE", QUENVAR_FONTCONFIG_FILE, 1);
     }
-    app = std::make_unique<QApplication>(argc, argv);
+    {
+      const PlatformFailureExit guard(no_display);
+      app = std::make_unique<QApplication>(argc, argv);
+    }
     // The classic small sizes (21-pixel edits, 40-pixel toggles) draw unclipped in Fusion.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QFont font(QStringLiteral("Tahoma"));

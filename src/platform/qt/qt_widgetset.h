@@ -13,15 +13,22 @@
 
 namespace quenvar::qtws {
 
+// Ends the process for want of a display, saying why; never returns.
+using DisplayExit = void (*)(const std::string& reason);
+
+// Why no display can be used, as "DISPLAY=:9 names no running server" or
+// "DISPLAY is not set"; empty when one can. Asks the X server and the Wayland
+// compositor that Qt would try (or those QT_QPA_PLATFORM names), since Qt
+// aborts the process when none of them comes up.
+std::string DisplayProblem();
+
 // Creates the application object (once per process; later calls reuse it), with
 // the Fusion style and the project's fontconfig file. argc and argv must outlive it.
 // Destroy it (and with it the application object) before main returns, never from
-// a static destructor, and after every form.
-std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv);
-
-// False when neither DISPLAY nor WAYLAND_DISPLAY is set and QT_QPA_PLATFORM is
-// not "offscreen": creating the widgetset would then abort inside Qt.
-bool DisplayAvailable();
+// a static destructor, and after every form. When Qt finds no platform to start
+// after all (one DisplayProblem cannot foresee), `no_display` is called instead
+// of Qt's abort.
+std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, DisplayExit no_display = nullptr);
 
 // Sends every later print to this PDF file without any dialog (tests, batch use);
 // an empty path goes back to the printer of the print dialog. The environment
