@@ -56,6 +56,9 @@ class PlatformFailureExit {
   bool active_;
 };
 
+// Makes the project's font map fontconfig's configuration, before Qt reads it.
+void UseProjectFontMap();
+
 // Called by forms on their first paint (screenshot and start-up figure).
 void NoteFirstPaint(class QWidget* window);
 

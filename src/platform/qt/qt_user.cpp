@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,6 +239,8 @@ void QtUser::PressArrow(TUpDown* updown, int direction) {
 }
 
 void QtUser::CloseWindow(TCustomForm* form) { WidgetOf(form)->close(); }
+
+std::string QtUser::DrawnFamily(const std::string& family) { return FromQ(QFontInfo(QFont(ToQ(family))).family()); }
 
 void QtUser::AnswerNextMessage(int answer) {
   g_message_caption.clear();

@@ -64,6 +64,9 @@ class QtUser {
   static int ListRows(const TListBox* list);
   static int ListSelectedRow(const TListBox* list);
 
+  // The family Qt draws a font of this name with (after the font map's aliases).
+  static std::string DrawnFamily(const std::string& family);
+
   // Handles pending events; also lays out and paints what is due.
   static void ProcessEvents();
   // Paints the control's window into an image right now (forces layout and paint).

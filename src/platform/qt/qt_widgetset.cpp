@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QScreen>
@@ -262,9 +261,7 @@ void NoteFirstPaint(QWidget* window) {
 std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, DisplayExit no_display) {
   std::unique_ptr<QApplication> app;
   if (!QCoreApplication::instance()) {
-    if (!std::getenv("FONTCONFIG_FILE") && QFileInfo::exists(QStringLiteral(QUENVAR_FONTCONFIG_FILE))) {
-      setenv("FONTCONFIG_FILE", QUENVAR_FONTCONFIG_FILE, 1);
-    }
+    UseProjectFontMap();
     {
       const PlatformFailureExit guard(no_display);
       app = std::make_unique<QApplication>(argc, argv);

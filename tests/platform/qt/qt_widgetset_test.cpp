@@ -508,15 +508,14 @@ TEST(QtPaintDeviceTest, RectangleAndLineLeaveTheirFarEdges) {
   EXPECT_EQ(image->Pixel(6, 6), 0xFFFFFFu);
 }
 
+// The font map is built into the program: run from a copy with the checkout out
+// of reach too (see CMakeLists.txt), Tahoma is still Wine's.
 TEST(QtWidgetsetFacts, FontsMapToTheProjectsFaces) {
-  // Reads the font map this widgetset installs (FONTCONFIG_FILE set at creation).
   Desktop();
-  const std::string tahoma = CommandOutput("fc-match -f '%{family}' Tahoma");
-  const std::string courier = CommandOutput("fc-match -f '%{family}' 'Courier New'");
-  const std::string arial = CommandOutput("fc-match -f '%{family}' Arial");
-  EXPECT_TRUE(tahoma == "Tahoma" || tahoma == "DejaVu Sans") << tahoma;
-  EXPECT_EQ(courier, "Liberation Mono");
-  EXPECT_EQ(arial, "Liberation Sans");
+  EXPECT_EQ(QtUser::DrawnFamily("Tahoma"), "Tahoma");
+  EXPECT_EQ(QtUser::DrawnFamily("Verdana"), "DejaVu Sans");
+  EXPECT_EQ(QtUser::DrawnFamily("Courier New"), "Liberation Mono");
+  EXPECT_EQ(QtUser::DrawnFamily("Arial"), "Liberation Sans");
 }
 
 }  // namespace
