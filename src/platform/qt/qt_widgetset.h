@@ -23,7 +23,7 @@ using DisplayExit = void (*)(const std::string& reason);
 std::string DisplayProblem();
 
 // Creates the application object (once per process; later calls reuse it), with
-// the Fusion style and the project's fontconfig file. argc and argv must outlive it.
+// the Fusion style and the project's font map. argc and argv must outlive it.
 // Destroy it (and with it the application object) before main returns, never from
 // a static destructor, and after every form. When Qt finds no platform to start
 // after all (one DisplayProblem cannot foresee), `no_display` is called instead
