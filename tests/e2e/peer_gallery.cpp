@@ -226,7 +226,7 @@ class TGallery : public TForm {
 
 int main(int argc, char** argv) {
   using namespace quenvar;
-  if (!qtws::DisplayAvailable()) return 1;
+  if (!qtws::DisplayProblem().empty()) return 1;
   auto widgetset = qtws::CreateQtWidgetset(argc, argv);
   RegisterLayout("Gallery", kLayout);
   int code = 0;

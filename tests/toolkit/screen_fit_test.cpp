@@ -17,6 +17,8 @@ TEST(ScreenFitFor, WorkedScreens) {
       {1280, 720, 88, 0},  {1366, 768, 94, 0},  {1024, 640, 79, 0},   {1024, 600, 74, 70},
       {800, 600, 62, 70},  {640, 480, 50, 55},  {1280, 810, 0, 0},    {1280, 1024, 0, 0},
       {1440, 900, 0, 0},   {1920, 1080, 0, 0},  {1000, 1000, 78, 0},  {1280, 400, 49, 55},
+      // Equal ratios (0.8 both ways): neither is smaller than the other.
+      {1024, 648, 80, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

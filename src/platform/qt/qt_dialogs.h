@@ -22,4 +22,13 @@ QStringList ToNameFilters(const std::string& filter);
 // page of its own, scaled to fit. Throws EPrinter when the printer cannot start.
 void PrintJobOn(QPrinter& printer, const ws::PrintJob& job);
 
+// The file that document n (from 1) of one print action goes to, when the
+// chosen printer is the file `chosen`: the file itself, then "name-2.pdf",
+// "name-3.pdf" beside it (a name without an extension takes "-2" at its end).
+QString NumberedFileName(const QString& chosen, int document);
+
+// PrintJobOn for document n of a print action: on a file printer the document
+// goes to NumberedFileName, and the printer keeps the chosen file afterwards.
+void PrintDocumentOn(QPrinter& printer, const ws::PrintJob& job, int document);
+
 }  // namespace quenvar::qtws

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/qt/qt_widgetset.h"
 #include "platform/widgetset/widgetset.h"
 
 namespace quenvar::qtws {
@@ -39,6 +40,24 @@ class TeardownScope {
   TeardownScope(const TeardownScope&) = delete;
   TeardownScope& operator=(const TeardownScope&) = delete;
 };
+
+// Spans the creation of the application object. While alive, Qt's fatal error for
+// "no platform could start" calls `exit` (with the reason) instead of aborting; a
+// null `exit` leaves Qt's own handling. At its end it lets go of the X connection
+// that DisplayProblem kept open for Qt's sake.
+class PlatformFailureExit {
+ public:
+  explicit PlatformFailureExit(DisplayExit exit);
+  ~PlatformFailureExit();
+  PlatformFailureExit(const PlatformFailureExit&) = delete;
+  PlatformFailureExit& operator=(const PlatformFailureExit&) = delete;
+
+ private:
+  bool active_;
+};
+
+// Makes the project's font map fontconfig's configuration, before Qt reads it.
+void UseProjectFontMap();
 
 // Called by forms on their first paint (screenshot and start-up figure).
 void NoteFirstPaint(class QWidget* window);

@@ -1,5 +1,8 @@
 // Qt widgetset: printing a job on a QPrinter (a CUPS printer or a PDF file).
 // Lines longer than the page wrap, anywhere if need be (sequences have no spaces).
+// A print action's later documents on a file printer go to numbered files beside
+// the chosen one, since one window prints several documents after one dialog.
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -88,6 +91,34 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
     painter.drawImage(QRectF(0, 0, picture.width() * scale, picture.height() * scale), picture);
   }
   painter.end();
+}
+
+QString NumberedFileName(const QString& chosen, int document) {
+  if (document <= 1) return chosen;
+  const QString number = u'-' + QString::number(document);
+  const QFileInfo info(chosen);
+  const QString name = info.fileName();
+  // The extension starts at the last dot of the name, not at a leading one (".pdf" is a name).
+  const qsizetype dot = name.lastIndexOf(u'.');
+  if (dot <= 0) return chosen + number;
+  const qsizetype at = chosen.size() - (name.size() - dot);
+  return chosen.left(at) + number + chosen.mid(at);
+}
+
+void PrintDocumentOn(QPrinter& printer, const ws::PrintJob& job, int document) {
+  const QString chosen = printer.outputFileName();
+  if (chosen.isEmpty() || document <= 1) {
+    PrintJobOn(printer, job);
+    return;
+  }
+  // The dialog shows the printer's file next time: put the chosen one back, even on failure.
+  struct Restore {
+    QPrinter& printer;
+    const QString& name;
+    ~Restore() { printer.setOutputFileName(name); }
+  } restore{printer, chosen};
+  printer.setOutputFileName(NumberedFileName(chosen, document));
+  PrintJobOn(printer, job);
 }
 
 }  // namespace quenvar::qtws

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,13 +20,16 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 
 #include "platform/qt/qt_internal.h"
@@ -43,7 +48,7 @@ ws::Widgetset& QtUser::Desktop() {
 
 namespace {
 
-std::string g_message_caption, g_message_text, g_file_dialog;
+std::string g_message_caption, g_message_text, g_file_dialog, g_print_dialog_file;
 
 QWidget* WidgetOf(const TControl* control) {
   auto* peer = control ? dynamic_cast<QtControl*>(control->Peer()) : nullptr;
@@ -73,14 +78,24 @@ QListView* ListViewOf(const TListBox* list) {
   return view;
 }
 
-void PollForMessageBox(int answer, int attempts_left) {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (!box) {
-    if (attempts_left > 0) {
-      QTimer::singleShot(10, qApp, [answer, attempts_left] { PollForMessageBox(answer, attempts_left - 1); });
-    }
+// Runs `answer` on the next modal dialog of class D. The dialog opens in a nested
+// event loop after the caller's next step, so it is looked for every 10 ms, 5 s at most.
+template <class D>
+void PollForModal(std::function<void(D*)> answer, int attempts_left) {
+  if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+    answer(dialog);
     return;
   }
+  if (attempts_left <= 0) return;
+  QTimer::singleShot(10, qApp, [answer = std::move(answer), attempts_left] { PollForModal<D>(answer, attempts_left - 1); });
+}
+
+template <class D>
+void AnswerNextModal(std::function<void(D*)> answer) {
+  QTimer::singleShot(0, qApp, [answer = std::move(answer)] { PollForModal<D>(answer, 500); });
+}
+
+void AnswerMessageBox(QMessageBox* box, int answer) {
   g_message_caption = FromQ(box->windowTitle());
   g_message_text = FromQ(box->text());
   const QMessageBox::StandardButton which = answer == IDYES   ? QMessageBox::Yes
@@ -91,14 +106,7 @@ void PollForMessageBox(int answer, int attempts_left) {
   else box->reject();
 }
 
-void PollForFileDialog(const QString& path, int attempts_left) {
-  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-  if (!dialog) {
-    if (attempts_left > 0) {
-      QTimer::singleShot(10, qApp, [path, attempts_left] { PollForFileDialog(path, attempts_left - 1); });
-    }
-    return;
-  }
+void AnswerFileDialog(QFileDialog* dialog, const QString& path) {
   g_file_dialog = FromQ(dialog->windowTitle() + u'\n' + dialog->nameFilters().join(u'\n') + u'\n' +
                         dialog->defaultSuffix());
   if (path.isEmpty()) {
@@ -109,12 +117,33 @@ void PollForFileDialog(const QString& path, int attempts_left) {
   static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the name and overwrite
 }
 
+void AnswerPrintDialog(QPrintDialog* dialog, const QString& path) {
+  // Qt's own dialog: its printer list ends with "Print to File (PDF)", and a field holds the file.
+  auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+  auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  if (file) g_print_dialog_file = FromQ(file->text());
+  if (path.isEmpty() || !printers || !file || !buttons || !buttons->button(QDialogButtonBox::Ok)) {
+    dialog->reject();
+    return;
+  }
+  printers->setCurrentIndex(printers->count() - 1);
+  file->setText(path);
+  buttons->button(QDialogButtonBox::Ok)->click();
+}
+
 }  // namespace
+
+void QtUser::AnswerNextPrintDialog(const std::string& path) {
+  g_print_dialog_file.clear();
+  AnswerNextModal<QPrintDialog>([target = ToQ(path)](QPrintDialog* d) { AnswerPrintDialog(d, target); });
+}
+
+const std::string& QtUser::LastPrintDialogFile() { return g_print_dialog_file; }
 
 void QtUser::AnswerNextFileDialog(const std::string& path) {
   g_file_dialog.clear();
-  const QString target = ToQ(path);
-  QTimer::singleShot(0, qApp, [target] { PollForFileDialog(target, 500); });
+  AnswerNextModal<QFileDialog>([target = ToQ(path)](QFileDialog* d) { AnswerFileDialog(d, target); });
 }
 
 const std::string& QtUser::LastFileDialog() { return g_file_dialog; }
@@ -262,10 +291,12 @@ void QtUser::PressArrow(TUpDown* updown, int direction) {
 
 void QtUser::CloseWindow(TCustomForm* form) { WidgetOf(form)->close(); }
 
+std::string QtUser::DrawnFamily(const std::string& family) { return FromQ(QFontInfo(QFont(ToQ(family))).family()); }
+
 void QtUser::AnswerNextMessage(int answer) {
   g_message_caption.clear();
   g_message_text.clear();
-  QTimer::singleShot(0, qApp, [answer] { PollForMessageBox(answer, 500); });
+  AnswerNextModal<QMessageBox>([answer](QMessageBox* box) { AnswerMessageBox(box, answer); });
 }
 
 const std::string& QtUser::LastMessageCaption() { return g_message_caption; }

@@ -48,6 +48,10 @@ class QtUser {
   // remembering its title, name filters ("Text (*.txt)", one a line) and default suffix.
   static void AnswerNextFileDialog(const std::string& path);
   static const std::string& LastFileDialog();
+  // Answers the next print dialog by choosing to print to the file `path` (empty: cancel),
+  // after remembering the file it offered.
+  static void AnswerNextPrintDialog(const std::string& path);
+  static const std::string& LastPrintDialogFile();
 
   // The captions of a form's menu bar, top level, joined by '|'; and choosing an
   // item by its captions ("&File", "&Open...") as the user would with the mouse.
@@ -70,6 +74,9 @@ class QtUser {
   // Rows the list's view holds, and the row it shows selected (-1 for none).
   static int ListRows(const TListBox* list);
   static int ListSelectedRow(const TListBox* list);
+
+  // The family Qt draws a font of this name with (after the font map's aliases).
+  static std::string DrawnFamily(const std::string& family);
 
   // Handles pending events; also lays out and paints what is due.
   static void ProcessEvents();

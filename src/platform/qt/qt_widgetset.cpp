@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QScreen>
@@ -52,7 +51,10 @@ class QtWidgetset final : public ws::Widgetset {
     printer_.reset();
   }
 
-  void SetPrintToPdf(const std::string& path) { pdf_path_ = path; }
+  void SetPrintToPdf(const std::string& path) {
+    pdf_path_ = path;
+    documents_ = 0;
+  }
 
   std::unique_ptr<ws::FormPeer> CreateForm(const std::string& name, ws::PeerListener* listener, bool) override {
     return CreateFormPeer(name, listener);
@@ -88,17 +90,22 @@ class QtWidgetset final : public ws::Widgetset {
 
   int MessageBox(const ws::MessageRequest& request) override { return RunMessageBox(request); }
   bool FileDialog(ws::FileDialogRequest& request) override { return RunFileDialog(request); }
-  bool PrintDialog(ws::PrintDialogRequest& request) override { return RunPrintDialog(Printer(), request); }
+  bool PrintDialog(ws::PrintDialogRequest& request) override {
+    // Each print dialog starts a print action: the documents after it count from 1.
+    documents_ = 0;
+    return RunPrintDialog(Printer(), request);
+  }
   bool FontDialog(ws::FontDialogRequest& request) override { return RunFontDialog(request); }
 
   void Print(const ws::PrintJob& job) override {
+    ++documents_;
     if (pdf_path_.empty()) {
-      PrintJobOn(Printer(), job);
+      PrintDocumentOn(Printer(), job, documents_);
       return;
     }
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(ToQ(pdf_path_));
+    pdf.setOutputFileName(NumberedFileName(ToQ(pdf_path_), documents_));
     PrintJobOn(pdf, job);
   }
 
@@ -138,6 +145,7 @@ class QtWidgetset final : public ws::Widgetset {
   std::unique_ptr<QApplication> app_;  // null when the application object existed before
   std::unique_ptr<QPrinter> printer_;
   std::string pdf_path_;
+  int documents_ = 0;  // printed since the last print dialog (or SetPrintToPdf)
   bool busy_ = false;
   bool quit_requested_ = false;
 };
@@ -250,24 +258,14 @@ void NoteFirstPaint(QWidget* window) {
   });
 }
 
-bool DisplayAvailable() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform) {
-    const std::string name = platform;
-    if (name.rfind("offscreen", 0) == 0 || name.rfind("minimal", 0) == 0) return true;
-  }
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (display && *display) || (wayland && *wayland);
-}
-
-std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv) {
+std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, DisplayExit no_display) {
   std::unique_ptr<QApplication> app;
   if (!QCoreApplication::instance()) {
-    if (!std::getenv("FONTCONFIG_FILE") && QFileInfo::exists(QStringLiteral(QUENVAR_FONTCONFIG_FILE))) {
-      setenv("FONTCONFIG_FILE", QUENVAR_FONTCONFIG_FILE, 1);
+    UseProjectFontMap();
+    {
+      const PlatformFailureExit guard(no_display);
+      app = std::make_unique<QApplication>(argc, argv);
     }
-    app = std::make_unique<QApplication>(argc, argv);
     // The classic small sizes (21-pixel edits, 40-pixel toggles) draw unclipped in Fusion.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QFont font(QStringLiteral("Tahoma"));

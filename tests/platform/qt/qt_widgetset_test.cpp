@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/qt/qt_user.h"
+#include "command_output.h"
 #include "platform/qt/qt_widgetset.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/layout_reader.h"
@@ -417,16 +418,6 @@ TEST_F(QtWidgetsetTest, FileDialogsShowTheFiltersAndReturnThePath) {
   EXPECT_FALSE(open.Execute());
 }
 
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
 TEST_F(QtWidgetsetTest, PrintsTheRichEditToAPdfAsOneJob) {
   const auto pdf = std::filesystem::temp_directory_path() /
                    ("quenvar_print_" + std::to_string(::getpid()) + ".pdf");
@@ -517,15 +508,14 @@ TEST(QtPaintDeviceTest, RectangleAndLineLeaveTheirFarEdges) {
   EXPECT_EQ(image->Pixel(6, 6), 0xFFFFFFu);
 }
 
+// The font map is built into the program: run from a copy with the checkout out
+// of reach too (see CMakeLists.txt), Tahoma is still Wine's.
 TEST(QtWidgetsetFacts, FontsMapToTheProjectsFaces) {
-  // Reads the font map this widgetset installs (FONTCONFIG_FILE set at creation).
   Desktop();
-  const std::string tahoma = CommandOutput("fc-match -f '%{family}' Tahoma");
-  const std::string courier = CommandOutput("fc-match -f '%{family}' 'Courier New'");
-  const std::string arial = CommandOutput("fc-match -f '%{family}' Arial");
-  EXPECT_TRUE(tahoma == "Tahoma" || tahoma == "DejaVu Sans") << tahoma;
-  EXPECT_EQ(courier, "Liberation Mono");
-  EXPECT_EQ(arial, "Liberation Sans");
+  EXPECT_EQ(QtUser::DrawnFamily("Tahoma"), "Tahoma");
+  EXPECT_EQ(QtUser::DrawnFamily("Verdana"), "DejaVu Sans");
+  EXPECT_EQ(QtUser::DrawnFamily("Courier New"), "Liberation Mono");
+  EXPECT_EQ(QtUser::DrawnFamily("Arial"), "Liberation Sans");
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+// Tests of printing through the Qt widgetset (offscreen) to PDF files: Qt's own
+// print dialog answered with a file, and the documents of one print action kept
+// side by side. Read back with pdftotext and pdfinfo.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "analysis/primersanalysis_form26.h"
+#include "platform/qt/qt_user.h"
+#include "command_output.h"
+#include "platform/qt/qt_widgetset.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/registry.h"
+
+namespace quenvar {
+namespace {
+
+namespace fs = std::filesystem;
+using qtws::QtUser;
+
+ws::Widgetset& Desktop() { return QtUser::Desktop(); }
+
+std::string PdfText(const fs::path& pdf) { return CommandOutput("pdftotext '" + pdf.string() + "' -"); }
+
+std::string PdfTitle(const fs::path& pdf) {
+  const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
+  const auto at = info.find("Title:");
+  if (at == std::string::npos) return "";
+  const auto start = info.find_first_not_of(' ', at + 6);
+  return info.substr(start, info.find('\n', start) - start);
+}
+
+// The files of the folder, by name.
+std::vector<std::string> Files(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class QtPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("quenvar_qt_print_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    app_ = std::make_unique<TApplication>(&Desktop());
+    app_->Title = "Quenvar";
+  }
+  void TearDown() override {
+    app_.reset();
+    qtws::SetPrintToPdf(Desktop(), "");
+    fs::remove_all(folder_);
+  }
+
+  static void PrintJob(const std::string& title, const std::string& line) {
+    ws::PrintJob job;
+    job.title = title;
+    job.font = {"Courier New", 13};
+    job.lines = {line};
+    Desktop().Print(job);
+  }
+
+  fs::path folder_;
+  std::unique_ptr<TApplication> app_;
+};
+
+// The analysis window prints three documents after one dialog: each keeps a file.
+TEST_F(QtPrintTest, TheAnalysisWindowsThreeDocumentsGoToThreeFiles) {
+  RegistryStore::Instance().SetFile("");
+  // A main window first, so that the analysis window is not the program's main one.
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  Application->CreateForm(Form26);
+  Form26->Show();
+  Form26->Edit1->SetText("ACGTTGCAAC");
+  Form26->Edit12->SetText("GGCATTACGA");
+  const fs::path chosen = folder_ / "analysis.pdf";
+
+  QtUser::AnswerNextPrintDialog(chosen.string());
+  Form26->BtnPRINT->Click();
+  ASSERT_EQ(Files(folder_), (std::vector<std::string>{"analysis-2.pdf", "analysis-3.pdf", "analysis.pdf"}));
+  const struct {
+    const char* file;
+    const char* holds;
+    const char* lacks;
+  } documents[] = {
+      {"analysis.pdf", "PRIMER SENSE", "PRIMER ANTISENSE"},
+      {"analysis-2.pdf", "PRIMER ANTISENSE", "COMPLEMENTARITY BETWEEN"},
+      {"analysis-3.pdf", "COMPLEMENTARITY BETWEEN", "PRIMER SENSE"},
+  };
+  for (const auto& d : documents) {
+    SCOPED_TRACE(d.file);
+    const std::string text = PdfText(folder_ / d.file);
+    EXPECT_NE(text.find(d.holds), std::string::npos) << text;
+    EXPECT_EQ(text.find(d.lacks), std::string::npos) << text;
+    EXPECT_EQ(PdfTitle(folder_ / d.file), "Print");
+  }
+  EXPECT_NE(PdfText(chosen).find("ACGTTGCAAC"), std::string::npos);
+
+  // The next print offers the chosen file and starts again there (Qt's dialog asks
+  // before overwriting it).
+  Form26->Edit1->SetText("TTTTCCCCGG");
+  QtUser::AnswerNextPrintDialog(chosen.string());
+  QtUser::AnswerNextMessage(IDYES);
+  Form26->BtnPRINT->Click();
+  EXPECT_EQ(QtUser::LastPrintDialogFile(), chosen.string());
+  EXPECT_EQ(Files(folder_).size(), 3u);
+  EXPECT_NE(PdfText(chosen).find("TTTTCCCCGG"), std::string::npos);
+  EXPECT_NE(PdfText(folder_ / "analysis-2.pdf").find("PRIMER ANTISENSE"), std::string::npos);
+  Form26 = nullptr;
+}
+
+// Numbers go before the extension, or at the end of a name without one; a new
+// print dialog or a new file for SetPrintToPdf starts at the chosen file again.
+TEST_F(QtPrintTest, EachPrintActionNumbersItsDocumentsFromTheChosenFile) {
+  const struct {
+    const char* chosen;
+    std::vector<std::string> files;  // of documents 1, 2, 3
+  } cases[] = {
+      {"report.pdf", {"report.pdf", "report-2.pdf", "report-3.pdf"}},
+      {"Report.PDF", {"Report.PDF", "Report-2.PDF", "Report-3.PDF"}},
+      {"report", {"report", "report-2", "report-3"}},
+      {"v1.2/report", {"v1.2/report", "v1.2/report-2", "v1.2/report-3"}},
+      {".pdf", {".pdf", ".pdf-2", ".pdf-3"}},
+  };
+  const char* const titles[] = {"First", "Second", "Third"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    fs::create_directories(folder_ / "v1.2");
+    const fs::path chosen = folder_ / c.chosen;
+    // The environment's path (QUENVAR_PRINT_PDF) and the dialog's printer number alike.
+    for (const bool dialog : {false, true}) {
+      SCOPED_TRACE(dialog ? "print dialog" : "SetPrintToPdf");
+      if (dialog) {
+        qtws::SetPrintToPdf(Desktop(), "");
+        QtUser::AnswerNextPrintDialog(chosen.string());
+        ws::PrintDialogRequest request;
+        ASSERT_TRUE(Desktop().PrintDialog(request));
+      } else {
+        qtws::SetPrintToPdf(Desktop(), chosen.string());
+      }
+      for (int i = 0; i < 3; ++i) PrintJob(titles[i], std::string("Document ") + titles[i]);
+      for (int i = 0; i < 3; ++i) {
+        const fs::path file = folder_ / c.files[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(fs::exists(file)) << file;
+        EXPECT_EQ(PdfTitle(file), titles[i]);
+        EXPECT_NE(PdfText(file).find(std::string("Document ") + titles[i]), std::string::npos);
+        fs::remove(file);
+      }
+    }
+  }
+
+  fs::remove(folder_ / "v1.2");
+  // SetPrintToPdf's file, a dialog between two documents: the second starts again.
+  const fs::path chosen = folder_ / "again.pdf";
+  qtws::SetPrintToPdf(Desktop(), chosen.string());
+  PrintJob("One", "Document one");
+  QtUser::AnswerNextPrintDialog((folder_ / "unused.pdf").string());
+  ws::PrintDialogRequest request;
+  ASSERT_TRUE(Desktop().PrintDialog(request));
+  PrintJob("Two", "Document two");
+  EXPECT_EQ(Files(folder_), std::vector<std::string>{"again.pdf"});
+  EXPECT_EQ(PdfTitle(chosen), "Two");
+}
+
+}  // namespace
+}  // namespace quenvar
