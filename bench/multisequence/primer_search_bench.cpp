@@ -23,6 +23,15 @@ SearchConditions Permissive() {
   return c;
 }
 
+// Every window passes in both searches: the length-polymorphism search rejects AA
+// and ATAT at repeat limit 1, so its limits are raised beyond the window.
+SearchConditions EveryWindow() {
+  SearchConditions c = Permissive();
+  c.mono_limit = 100;
+  c.dint_limit = 100;
+  return c;
+}
+
 // The InsertionDeletion example's conditions: 20 bases, 60 +- 0 %GC, Basic 64 +- 2,
 // repeat limits 2.
 SearchConditions IndelConditions() {
@@ -161,12 +170,11 @@ void BM_LengthPolymorphism_NoRows(benchmark::State& state, SearchConditions c, b
 
 BENCHMARK_CAPTURE(BM_LengthPolymorphism_NoRows, defaults, testing::DefaultConditions(), false)
     ->Args({2, 1000000})->Args({8, 1000000})->Args({2, 5000000})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LengthPolymorphism_NoRows, permissive, Permissive(), false)
+BENCHMARK_CAPTURE(BM_LengthPolymorphism_NoRows, every_window, EveryWindow(), false)
+    ->Args({2, 10000})->Args({8, 10000})
     ->Args({2, 1000000})->Args({8, 1000000})->Args({2, 5000000})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LengthPolymorphism_NoRows, permissive_reference, Permissive(), true)
+BENCHMARK_CAPTURE(BM_LengthPolymorphism_NoRows, every_window_reference, EveryWindow(), true)
     ->Args({2, 10000})->Args({8, 10000})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LengthPolymorphism_NoRows, permissive, Permissive(), false)
-    ->Args({2, 10000})->Args({8, 10000})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quenvar
