@@ -14,8 +14,9 @@
 namespace quenvar {
 
 struct LengthPolymorphismResult {
-  // kOk when rows were found; kNoLength for a length of 0 or less (nothing searched,
-  // no pair lists); kNoLengthPolymorphism when no pair was found.
+  // kOk when rows were found or the budget ran out; kNoLength for a length of 0 or
+  // less (nothing searched, no pair lists); kNoLengthPolymorphism when no pair was
+  // found.
   SearchStatus status = SearchStatus::kOk;
   // Row k of the three parallel result lists: ListBoxSense (the sense primer as it
   // stands in A), ListBoxAntiSense (reverse complement of the downstream window) and
@@ -26,7 +27,7 @@ struct LengthPolymorphismResult {
   // The hidden pair lists ListBox1 / ListBox2.
   PairLists pairs;
   // The rows stopped at the budget: the lists hold the rows found up to there, in
-  // step (status kOk even when not one row fitted).
+  // step, even when not one row fitted.
   bool budget_spent = false;
 };
 
