@@ -23,6 +23,15 @@ SearchConditions Permissive() {
   return c;
 }
 
+// Every window passes in both searches: the length-polymorphism search rejects AA
+// and ATAT at repeat limit 1, so its limits are raised beyond the window.
+SearchConditions EveryWindow() {
+  SearchConditions c = Permissive();
+  c.mono_limit = 100;
+  c.dint_limit = 100;
+  return c;
+}
+
 // The InsertionDeletion example's conditions: 20 bases, 60 +- 0 %GC, Basic 64 +- 2,
 // repeat limits 2.
 SearchConditions IndelConditions() {
@@ -128,10 +137,44 @@ void BM_LengthPolymorphism_Reference(benchmark::State& state, SearchConditions c
   Rows(state, rows);
 }
 
+// Many rows: 103 k rows for 2 sequences, 1.18 M for 5.
 BENCHMARK_CAPTURE(BM_LengthPolymorphism_Engine, indel_conditions, IndelConditions())
     ->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LengthPolymorphism_Reference, indel_conditions, IndelConditions())
     ->Arg(2)->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// `count` unrelated random sequences of n bases: they share no window, so there is
+// no row and the cost is that of looking, which must grow with the total length
+// rather than with count squared.
+IndelSet UnrelatedSequences(int count, std::size_t n) {
+  std::mt19937_64 rng(n + static_cast<std::size_t>(count));
+  IndelSet set;
+  for (int k = 0; k < count; ++k) {
+    set.names.push_back("Seq" + std::to_string(k + 1));
+    set.text += (k ? "\n" : "") + set.names.back() + ">" + testing::RandomBases(rng, n) + "<";
+  }
+  return set;
+}
+
+void BM_LengthPolymorphism_NoRows(benchmark::State& state, SearchConditions c, bool reference) {
+  const IndelSet set = UnrelatedSequences(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    LengthPolymorphismResult r = reference ? reference::LengthPolymorphism(set.text, set.names, c)
+                                           : FindLengthPolymorphismPrimers(set.text, set.names, c);
+    rows = r.sense.size();
+    benchmark::DoNotOptimize(r);
+  }
+  Rows(state, rows);
+}
+
+BENCHMARK_CAPTURE(BM_LengthPolymorphism_NoRows, defaults, testing::DefaultConditions(), false)
+    ->Args({2, 1000000})->Args({8, 1000000})->Args({2, 5000000})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LengthPolymorphism_NoRows, every_window, EveryWindow(), false)
+    ->Args({2, 10000})->Args({8, 10000})
+    ->Args({2, 1000000})->Args({8, 1000000})->Args({2, 5000000})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LengthPolymorphism_NoRows, every_window_reference, EveryWindow(), true)
+    ->Args({2, 10000})->Args({8, 10000})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quenvar

@@ -1,23 +1,27 @@
-// Multi-sequence searches: length-polymorphism primer search. The windows of A are
-// numbered by text once; each partner is scanned once for first occurrences; the
-// pairing walks, per partner, the runs of texts that keep one offset between A and B
-// (collinear blocks), so pairs at equal distance cost nothing and every other visited
-// pair yields a row.
+// Multi-sequence searches: length-polymorphism primer search. The windows of all
+// sequences are grouped by text once, together (a radix sort of 2-bit packed
+// windows, hashed text for the rest), and only texts that two sequences share go
+// further, so unrelated sequences cost one scan each whatever their number. A pass
+// then lays out, per partner, the candidates of A that B holds, cut into runs of
+// texts that keep one offset between A and B (collinear blocks): pairs at equal
+// distance cost nothing and every other visited pair yields a row.
 #include "multisequence/length_polymorphism_search.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
+#include "multisequence/packed_windows.h"
 #include "multisequence/primer_filters.h"
 #include "multisequence/search_progress.h"
-#include "toolkit/funcioncomplementaria.h"
+#include "toolkit/search_text.h"
 
 namespace quenvar {
 namespace {
 
-constexpr std::int32_t kAbsent = -1;
+constexpr std::uint32_t kNone = UINT32_MAX;
 
 // First names in pair-list order, each with its distinct partners in row order.
 struct Pass {
@@ -39,93 +43,268 @@ std::vector<Pass> PassesOf(const PairLists& pairs) {
   return passes;
 }
 
-// The texts of one partner that are candidates of the pass, in order of their first
+// One named sequence and its windows whose text passes the filters. The filters
+// read a window's text alone, so a candidate's text occurs in another sequence only
+// at windows there that pass them too: the candidate windows, or the window ending
+// on the last base, which is no candidate but still makes the sequence hold its text.
+struct Sequence {
+  std::string text;
+  std::vector<std::uint32_t> starts;  // 0-based, rising: the candidate windows, then the last window
+  std::size_t candidates = 0;         // how many of `starts` are candidate windows
+  std::vector<std::uint32_t> shared;  // per start: id of its text when another sequence holds it
+};
+
+// The texts that at least two sequences hold, by id: the sequences holding each, in
+// sequence order, with the text's first start there.
+struct Holder {
+  std::uint32_t sequence;
+  std::uint32_t start;
+};
+struct SharedTexts {
+  std::vector<std::uint32_t> begin{0};  // per id, into `holders`; one extra at the end
+  std::vector<Holder> holders;
+
+  std::size_t Count() const { return begin.size() - 1; }
+};
+
+struct Window {
+  std::uint64_t key;  // packed bases, or the hash of the text
+  std::uint32_t sequence;
+  std::uint32_t index;  // into the sequence's starts
+};
+
+// `windows` holds equal texts together, each group in (sequence, start) order.
+template <typename Same>
+void AddGroups(const std::vector<Window>& windows, Same same, std::vector<Sequence>& sequences,
+               SharedTexts& shared) {
+  for (std::size_t i = 0; i < windows.size();) {
+    std::size_t j = i + 1;
+    while (j < windows.size() && same(windows[i], windows[j])) ++j;
+    if (windows[i].sequence != windows[j - 1].sequence) {
+      const auto id = static_cast<std::uint32_t>(shared.Count());
+      std::uint32_t last = kNone;
+      for (std::size_t k = i; k < j; ++k) {
+        Sequence& s = sequences[windows[k].sequence];
+        s.shared[windows[k].index] = id;
+        if (windows[k].sequence == last) continue;
+        last = windows[k].sequence;
+        shared.holders.push_back({last, s.starts[windows[k].index]});
+      }
+      shared.begin.push_back(static_cast<std::uint32_t>(shared.holders.size()));
+    }
+    i = j;
+  }
+}
+
+SharedTexts GroupWindows(std::vector<Sequence>& sequences, std::size_t l, detail::ProgressSteps& steps) {
+  std::vector<Window> packed;
+  std::vector<Window> hashed;
+  std::size_t total = 0;
+  for (const Sequence& s : sequences) total += s.starts.size();
+  if (l <= detail::kMaxPackedLength) packed.reserve(total);
+  for (std::uint32_t r = 0; r < sequences.size(); ++r) {
+    const std::string_view s = sequences[r].text;
+    const std::vector<std::uint32_t>& starts = sequences[r].starts;
+    detail::WindowRoller roller(l);
+    std::uint32_t next = 0;
+    for (std::size_t i = 0; i < s.size() && next < starts.size(); ++i) {
+      roller.Push(s[i]);
+      if (i + 1 < l || starts[next] != i + 1 - l) continue;
+      if (roller.Packed()) {
+        packed.push_back({roller.Key(), r, next});
+      } else {
+        hashed.push_back({std::hash<std::string_view>{}(s.substr(starts[next], l)), r, next});
+      }
+      ++next;
+    }
+    steps.Advance(s.size());
+  }
+
+  SharedTexts shared;
+  detail::RadixSortByKey(packed, 2 * static_cast<int>(std::min<std::size_t>(l, detail::kMaxPackedLength)));
+  AddGroups(packed, [](const Window& x, const Window& y) { return x.key == y.key; }, sequences, shared);
+  std::vector<Window>().swap(packed);
+
+  const auto text = [&](const Window& w) {
+    return std::string_view(sequences[w.sequence].text).substr(sequences[w.sequence].starts[w.index], l);
+  };
+  std::sort(hashed.begin(), hashed.end(), [&](const Window& x, const Window& y) {
+    if (x.key != y.key) return x.key < y.key;
+    if (const int c = text(x).compare(text(y)); c != 0) return c < 0;
+    return std::pair(x.sequence, x.index) < std::pair(y.sequence, y.index);
+  });
+  AddGroups(hashed, [&](const Window& x, const Window& y) { return x.key == y.key && text(x) == text(y); },
+            sequences, shared);
+  return shared;
+}
+
+// The candidates of the pass that one partner holds, in order of their first
 // position in A, cut into runs of equal offset b - a.
 struct PartnerLayout {
-  std::vector<std::uint32_t> text;          // text ids, a-order
-  std::vector<std::int64_t> b;              // first position in B, per element
-  std::vector<std::uint32_t> run_begin;     // per run; one extra at the end
-  std::vector<std::int64_t> run_delta;      // per run
-  std::vector<std::int32_t> element_of;     // per text id: index in `text`, or kAbsent
-  std::vector<std::uint32_t> run_of;        // per element
+  std::vector<std::uint32_t> text;       // pass text ids, a-order
+  std::vector<std::int64_t> b;           // first position in B, per element
+  std::vector<std::uint32_t> run_of;     // per element
+  std::vector<std::uint32_t> run_begin;  // per run; one extra at the end
+  std::vector<std::int64_t> run_delta;   // per run
+
+  std::uint32_t Add(std::uint32_t t, std::int64_t a, std::int64_t b_first) {
+    const std::int64_t delta = b_first - a;
+    if (text.empty() || run_delta.back() != delta) {
+      run_begin.push_back(static_cast<std::uint32_t>(text.size()));
+      run_delta.push_back(delta);
+    }
+    run_of.push_back(static_cast<std::uint32_t>(run_delta.size() - 1));
+    text.push_back(t);
+    b.push_back(b_first);
+    return static_cast<std::uint32_t>(text.size() - 1);
+  }
+};
+
+// A row of one sense candidate: downstream candidate j, partner k, and the downstream
+// text's element in that partner's layout.
+struct PairRow {
+  std::uint32_t j;
+  std::uint32_t k;
+  std::uint32_t element;
 };
 
 class PassSearch {
  public:
-  PassSearch(const std::string& name_a, const std::string& sequence_a, int length)
-      : name_a_(name_a), s_(sequence_a), length_(length), l_(static_cast<std::size_t>(length)) {}
+  // `pass_id` maps shared ids to this pass's text ids; it holds kNone everywhere
+  // and is left so.
+  PassSearch(const Sequence& a, std::string_view name_a, const std::vector<std::string>& partner_names,
+             const std::vector<std::uint32_t>& partner_of, const SharedTexts& shared,
+             std::vector<std::uint32_t>& pass_id, int length)
+      : a_seq_(a),
+        name_a_(name_a),
+        partner_names_(partner_names),
+        partner_of_(partner_of),
+        shared_(shared),
+        pass_id_(pass_id),
+        length_(length),
+        l_(static_cast<std::size_t>(length)),
+        layouts_(partner_names.size()) {}
 
-  // Numbers every window of A by its text, keeping each text's first position.
-  void IndexA() {
-    const std::size_t windows = s_.size() - l_ + 1;
-    window_text_.resize(windows);
-    ids_.reserve(windows);
-    for (std::size_t p = 0; p < windows; ++p) {
-      auto [it, added] = ids_.try_emplace(std::string_view(s_).substr(p, l_), static_cast<std::uint32_t>(a_.size()));
-      if (added) a_.push_back(static_cast<std::int64_t>(p) + 1);
-      window_text_[p] = it->second;
-    }
+  ~PassSearch() {
+    for (std::uint32_t id : touched_) pass_id_[id] = kNone;
   }
 
-  // First positions of A's texts in a partner (0 when absent).
-  std::vector<std::int64_t> FirstPositionsIn(const std::string& b) const {
-    std::vector<std::int64_t> first(a_.size(), 0);
-    if (b.size() < l_) return first;
-    for (std::size_t q = 0; q + l_ <= b.size(); ++q) {
-      const auto it = ids_.find(std::string_view(b).substr(q, l_));
-      if (it != ids_.end() && first[it->second] == 0) first[it->second] = static_cast<std::int64_t>(q) + 1;
+  // Candidates: windows of A whose text a partner holds. Texts are numbered in
+  // order of their first window, which is the order of first position in A.
+  void SelectCandidates() {
+    constexpr std::uint32_t kNoPartner = kNone - 1;
+    for (std::size_t i = 0; i < a_seq_.candidates; ++i) {
+      const std::uint32_t id = a_seq_.shared[i];
+      if (id == kNone) continue;
+      std::uint32_t& t = pass_id_[id];
+      if (t == kNone) {
+        touched_.push_back(id);
+        t = HeldByPartner(id) ? static_cast<std::uint32_t>(shared_of_.size()) : kNoPartner;
+        if (t != kNoPartner) {
+          shared_of_.push_back(id);
+          a_.push_back(static_cast<std::int64_t>(a_seq_.starts[i]) + 1);
+        }
+      }
+      if (t != kNoPartner) candidates_.push_back(t);
     }
-    return first;
-  }
-
-  // Candidates: accepted windows found in at least one partner.
-  void SelectCandidates(const std::vector<std::uint32_t>& accepted,
-                        const std::vector<std::vector<std::int64_t>>& b_positions) {
-    occurrences_.assign(a_.size(), {});
-    for (std::uint32_t p : accepted) {
-      const std::uint32_t id = window_text_[p];
-      const bool shared = std::any_of(b_positions.begin(), b_positions.end(),
-                                      [&](const std::vector<std::int64_t>& b) { return b[id] != 0; });
-      if (!shared) continue;
-      if (occurrences_[id].empty()) distinct_.push_back(id);
-      occurrences_[id].push_back(static_cast<std::uint32_t>(candidates_.size()));
-      candidates_.push_back(id);
-    }
+    // occurrences_: per text, its candidate indices.
+    occurrence_begin_.assign(shared_of_.size() + 1, 0);
+    for (std::uint32_t t : candidates_) ++occurrence_begin_[t + 1];
+    for (std::size_t t = 0; t < shared_of_.size(); ++t) occurrence_begin_[t + 1] += occurrence_begin_[t];
+    occurrences_.resize(candidates_.size());
+    std::vector<std::uint32_t> fill(occurrence_begin_.begin(), occurrence_begin_.end() - 1);
+    for (std::uint32_t j = 0; j < candidates_.size(); ++j) occurrences_[fill[candidates_[j]]++] = j;
   }
 
   std::size_t CandidateCount() const { return candidates_.size(); }
 
-  PartnerLayout Layout(const std::vector<std::int64_t>& b_first) const {
-    PartnerLayout layout;
-    layout.element_of.assign(a_.size(), kAbsent);
-    // distinct_ is in order of first candidate index, which is the order of first
-    // position in A: a text's first window is its first candidate.
-    for (std::uint32_t id : distinct_) {
-      if (b_first[id] == 0) continue;
-      const std::int64_t delta = b_first[id] - a_[id];
-      if (layout.text.empty() || layout.run_delta.back() != delta) {
-        layout.run_begin.push_back(static_cast<std::uint32_t>(layout.text.size()));
-        layout.run_delta.push_back(delta);
+  // Per partner, the pass's texts it holds; per text, its elements in the layouts.
+  void LayOut() {
+    placed_begin_.push_back(0);
+    for (std::uint32_t t = 0; t < shared_of_.size(); ++t) {
+      const std::uint32_t id = shared_of_[t];
+      for (std::uint32_t h = shared_.begin[id]; h < shared_.begin[id + 1]; ++h) {
+        const std::uint32_t k = partner_of_[shared_.holders[h].sequence];
+        if (k == kNone) continue;
+        const std::int64_t b = static_cast<std::int64_t>(shared_.holders[h].start) + 1;
+        placed_.push_back({k, layouts_[k].Add(t, a_[t], b)});
       }
-      layout.element_of[id] = static_cast<std::int32_t>(layout.text.size());
-      layout.run_of.push_back(static_cast<std::uint32_t>(layout.run_delta.size() - 1));
-      layout.text.push_back(id);
-      layout.b.push_back(b_first[id]);
+      placed_begin_.push_back(static_cast<std::uint32_t>(placed_.size()));
     }
-    layout.run_begin.push_back(static_cast<std::uint32_t>(layout.text.size()));
-    return layout;
+    for (PartnerLayout& layout : layouts_) layout.run_begin.push_back(static_cast<std::uint32_t>(layout.text.size()));
   }
 
-  // (candidate index j, partner k) of every row of sense text s, in row order.
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> RowsOf(std::uint32_t s,
-                                                              const std::vector<PartnerLayout>& layouts) const {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> rows;
-    for (std::uint32_t k = 0; k < layouts.size(); ++k) {
-      const PartnerLayout& layout = layouts[k];
-      const std::int32_t element = layout.element_of[s];
-      if (element == kAbsent) continue;
-      const std::int64_t b_s = layout.b[static_cast<std::size_t>(element)];
-      const std::uint32_t own_run = layout.run_of[static_cast<std::size_t>(element)];
+  // Adds the rows of every sense candidate in order, while the budget lasts; false
+  // when it ran out.
+  bool EmitRows(LengthPolymorphismResult& result, RowBudget& budget, detail::ProgressSteps& steps) {
+    std::vector<std::string> antisense(shared_of_.size());
+    std::unordered_map<std::uint32_t, std::vector<PairRow>> recurring;
+    std::vector<PairRow> computed;
+    for (std::uint32_t i = 0; i < candidates_.size(); ++i) {
+      const std::uint32_t s = candidates_[i];
+      const std::vector<PairRow>* rows = &computed;
+      const bool recurs = occurrence_begin_[s + 1] - occurrence_begin_[s] > 1;
+      if (recurs) {
+        auto it = recurring.find(s);
+        if (it == recurring.end()) it = recurring.emplace(s, RowsOf(s)).first;
+        rows = &it->second;
+      } else {
+        computed = RowsOf(s);
+      }
+      const std::string_view sense = Window(s);
+      for (const PairRow& row : *rows) {
+        const std::uint32_t t = candidates_[row.j];
+        if (antisense[t].empty()) antisense[t] = SearchTextReverseComplement(Window(t));
+        const PartnerLayout& layout = layouts_[row.k];
+        const std::int64_t d_a = a_[t] - a_[s];
+        const std::int64_t d_b = layout.b[row.element] - layout.b[ElementOf(s, row.k)];
+        const std::string a_text = std::to_string(d_a + length_);
+        const std::string b_text = std::to_string(d_b + length_);
+        const std::string& name_b = partner_names_[row.k];
+        const std::size_t line_size = name_a_.size() + a_text.size() + name_b.size() + b_text.size() + 5;
+        if (!budget.Take(sense.size()) || !budget.Take(antisense[t].size()) || !budget.Take(line_size)) {
+          return false;
+        }
+        result.sense.emplace_back(sense);
+        result.antisense.push_back(antisense[t]);
+        std::string& line = result.sequences.emplace_back();
+        line.reserve(line_size);
+        line.append(name_a_).append(">=").append(a_text).append("-").append(name_b).append(">=").append(b_text);
+      }
+      // A recurring text's rows are kept only until its last candidate.
+      if (recurs && occurrences_[occurrence_begin_[s + 1] - 1] == i) recurring.erase(s);
+      steps.Advance(1);
+    }
+    return true;
+  }
+
+ private:
+  bool HeldByPartner(std::uint32_t id) const {
+    for (std::uint32_t h = shared_.begin[id]; h < shared_.begin[id + 1]; ++h) {
+      if (partner_of_[shared_.holders[h].sequence] != kNone) return true;
+    }
+    return false;
+  }
+
+  std::string_view Window(std::uint32_t t) const {
+    return std::string_view(a_seq_.text).substr(static_cast<std::size_t>(a_[t] - 1), l_);
+  }
+
+  std::uint32_t ElementOf(std::uint32_t t, std::uint32_t k) const {
+    for (std::uint32_t p = placed_begin_[t]; p < placed_begin_[t + 1]; ++p) {
+      if (placed_[p].first == k) return placed_[p].second;
+    }
+    return kNone;
+  }
+
+  // The rows of sense text s, in row order: downstream candidate, then partner.
+  std::vector<PairRow> RowsOf(std::uint32_t s) const {
+    std::vector<PairRow> rows;
+    for (std::uint32_t p = placed_begin_[s]; p < placed_begin_[s + 1]; ++p) {
+      const auto [k, element] = placed_[p];
+      const PartnerLayout& layout = layouts_[k];
+      const std::int64_t b_s = layout.b[element];
+      const std::uint32_t own_run = layout.run_of[element];
       // Later runs hold the texts further downstream in A; within a run b rises
       // with a, so the texts also downstream in B are a tail of the run.
       for (std::size_t run = own_run + 1; run + 1 < layout.run_begin.size(); ++run) {
@@ -133,66 +312,36 @@ class PassSearch {
         const auto begin = layout.b.begin() + layout.run_begin[run];
         const auto end = layout.b.begin() + layout.run_begin[run + 1];
         for (auto it = std::upper_bound(begin, end, b_s); it != end; ++it) {
-          const std::uint32_t t = layout.text[static_cast<std::size_t>(it - layout.b.begin())];
-          for (std::uint32_t j : occurrences_[t]) rows.emplace_back(j, k);
+          const auto e = static_cast<std::uint32_t>(it - layout.b.begin());
+          const std::uint32_t t = layout.text[e];
+          for (std::uint32_t o = occurrence_begin_[t]; o < occurrence_begin_[t + 1]; ++o) {
+            rows.push_back({occurrences_[o], k, e});
+          }
         }
       }
     }
-    if (!std::is_sorted(rows.begin(), rows.end())) std::sort(rows.begin(), rows.end());
+    const auto before = [](const PairRow& x, const PairRow& y) { return x.j != y.j ? x.j < y.j : x.k < y.k; };
+    if (!std::is_sorted(rows.begin(), rows.end(), before)) std::sort(rows.begin(), rows.end(), before);
     return rows;
   }
 
-  void EmitRows(const std::vector<std::string>& partners, const std::vector<PartnerLayout>& layouts,
-                LengthPolymorphismResult& result, detail::ProgressSteps& steps) {
-    std::vector<std::string> antisense(a_.size());
-    std::vector<std::uint8_t> antisense_done(a_.size());
-    std::unordered_map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> recurring;
-    for (std::uint32_t s : candidates_) {
-      std::vector<std::pair<std::uint32_t, std::uint32_t>> computed;
-      const std::vector<std::pair<std::uint32_t, std::uint32_t>>* rows = &computed;
-      if (occurrences_[s].size() > 1) {
-        auto it = recurring.find(s);
-        if (it == recurring.end()) it = recurring.emplace(s, RowsOf(s, layouts)).first;
-        rows = &it->second;
-      } else {
-        computed = RowsOf(s, layouts);
-      }
-      const std::string_view sense = std::string_view(s_).substr(static_cast<std::size_t>(a_[s] - 1), l_);
-      for (const auto& [j, k] : *rows) {
-        const std::uint32_t t = candidates_[j];
-        if (!antisense_done[t]) {
-          std::string window(std::string_view(s_).substr(static_cast<std::size_t>(a_[t] - 1), l_));
-          std::reverse(window.begin(), window.end());
-          antisense[t] = FuncionComplementaria(window);
-          antisense_done[t] = 1;
-        }
-        const PartnerLayout& layout = layouts[k];
-        const std::int64_t d_a = a_[t] - a_[s];
-        const std::int64_t d_b = layout.b[static_cast<std::size_t>(layout.element_of[t])] -
-                                 layout.b[static_cast<std::size_t>(layout.element_of[s])];
-        result.sense.emplace_back(sense);
-        result.antisense.push_back(antisense[t]);
-        std::string& row = result.sequences.emplace_back();
-        const std::string a_text = std::to_string(d_a + length_);
-        const std::string b_text = std::to_string(d_b + length_);
-        row.reserve(name_a_.size() + partners[k].size() + a_text.size() + b_text.size() + 5);
-        row.append(name_a_).append(">=").append(a_text).append("-").append(partners[k]).append(">=").append(b_text);
-      }
-      steps.Advance(1);
-    }
-  }
-
- private:
-  const std::string& name_a_;
-  const std::string& s_;
+  const Sequence& a_seq_;
+  std::string_view name_a_;
+  const std::vector<std::string>& partner_names_;
+  const std::vector<std::uint32_t>& partner_of_;
+  const SharedTexts& shared_;
+  std::vector<std::uint32_t>& pass_id_;
   int length_;
   std::size_t l_;
-  std::unordered_map<std::string_view, std::uint32_t> ids_;
-  std::vector<std::int64_t> a_;                      // per text id: first position in A
-  std::vector<std::uint32_t> window_text_;           // per window of A: its text id
-  std::vector<std::uint32_t> candidates_;            // text id per candidate
-  std::vector<std::uint32_t> distinct_;              // candidate text ids, a-order
-  std::vector<std::vector<std::uint32_t>> occurrences_;  // per text id: candidate indices
+  std::vector<std::uint32_t> touched_;           // shared ids whose pass_id_ was set
+  std::vector<std::uint32_t> shared_of_;         // per pass text: its shared id
+  std::vector<std::int64_t> a_;                  // per pass text: first position in A
+  std::vector<std::uint32_t> candidates_;        // pass text per candidate
+  std::vector<std::uint32_t> occurrence_begin_;  // per pass text, into occurrences_
+  std::vector<std::uint32_t> occurrences_;       // candidate indices, grouped by text
+  std::vector<PartnerLayout> layouts_;           // per partner
+  std::vector<std::uint32_t> placed_begin_;      // per pass text, into placed_
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> placed_;  // (partner, element)
 };
 
 }  // namespace
@@ -200,7 +349,7 @@ class PassSearch {
 LengthPolymorphismResult FindLengthPolymorphismPrimers(std::string_view sequence_text,
                                                        const std::vector<std::string>& file_names,
                                                        const SearchConditions& conditions,
-                                                       const SearchProgress& progress) {
+                                                       const SearchProgress& progress, RowBudget budget) {
   LengthPolymorphismResult result;
   const int length = conditions.length;
   if (length <= 0) {
@@ -210,44 +359,62 @@ LengthPolymorphismResult FindLengthPolymorphismPrimers(std::string_view sequence
   result.pairs = BuildPairLists(file_names);
   const std::vector<Pass> passes = PassesOf(result.pairs);
 
-  std::unordered_map<std::string, std::string> sequences;
-  std::size_t longest = 0;
+  // Every name once, first names and partners alike, in order of first mention.
+  std::unordered_map<std::string, std::uint32_t> number;
+  std::vector<Sequence> sequences;
+  const auto add = [&](const std::string& name) {
+    auto [it, added] = number.try_emplace(name, static_cast<std::uint32_t>(sequences.size()));
+    if (added) sequences.push_back({SequenceOfName(sequence_text, name), {}, 0, {}});
+  };
   for (const Pass& pass : passes) {
-    auto [it, added] = sequences.try_emplace(pass.name);
-    if (added) it->second = SequenceOfName(sequence_text, pass.name);
-    longest = std::max(longest, it->second.size());
+    add(pass.name);
+    for (const std::string& partner : pass.partners) add(partner);
   }
-  std::uint64_t total_work = 0;
-  for (const Pass& pass : passes) {
-    for (const std::string& partner : pass.partners) {
-      auto [it, added] = sequences.try_emplace(partner);
-      if (added) it->second = SequenceOfName(sequence_text, partner);
-    }
-    total_work += CandidateWindowCount(sequences[pass.name].size(), length);
-  }
-  detail::ProgressSteps steps(progress, 2 * total_work);
-
   const auto l = static_cast<std::size_t>(length);
-  if (longest >= l) {
+  std::uint64_t total_work = 0;
+  bool any_window = false;
+  for (const Sequence& s : sequences) {
+    total_work += s.text.size();
+    any_window = any_window || s.text.size() >= l;
+  }
+  for (const Pass& pass : passes) {
+    total_work += CandidateWindowCount(sequences[number.at(pass.name)].text.size(), length);
+  }
+  detail::ProgressSteps steps(progress, total_work);
+
+  if (any_window) {
     const RepeatFilter repeats = LengthPolymorphismRepeatFilter(conditions.mono_limit, conditions.dint_limit);
     const GcTmTable gc_tm(conditions);
+    for (Sequence& s : sequences) {
+      s.starts = AcceptedWindows(s.text, length, repeats, gc_tm);
+      s.candidates = s.starts.size();
+      if (s.text.size() > l) {
+        const std::string_view last = std::string_view(s.text).substr(s.text.size() - l);
+        const auto g = static_cast<int>(std::count_if(last.begin(), last.end(), [](char c) { return c == 'G' || c == 'C'; }));
+        if (!repeats.Rejects(last) && gc_tm.Accepts(g)) s.starts.push_back(static_cast<std::uint32_t>(s.text.size() - l));
+      }
+      s.shared.assign(s.starts.size(), kNone);
+    }
+    const SharedTexts shared = GroupWindows(sequences, l, steps);
+
+    std::vector<std::uint32_t> pass_id(shared.Count(), kNone);
+    std::vector<std::uint32_t> partner_of(sequences.size(), kNone);
     for (const Pass& pass : passes) {
-      const std::string& a = sequences[pass.name];
-      const std::size_t windows = CandidateWindowCount(a.size(), length);
-      if (windows == 0) continue;
-      PassSearch search(pass.name, a, length);
-      search.IndexA();
-      std::vector<std::vector<std::int64_t>> b_first;
-      for (const std::string& partner : pass.partners) b_first.push_back(search.FirstPositionsIn(sequences[partner]));
-      search.SelectCandidates(AcceptedWindows(a, length, repeats, gc_tm), b_first);
-      steps.Advance(windows + (windows - search.CandidateCount()));
-      std::vector<PartnerLayout> layouts;
-      for (const std::vector<std::int64_t>& first : b_first) layouts.push_back(search.Layout(first));
-      search.EmitRows(pass.partners, layouts, result, steps);
+      for (std::uint32_t k = 0; k < pass.partners.size(); ++k) partner_of[number.at(pass.partners[k])] = k;
+      const Sequence& a = sequences[number.at(pass.name)];
+      PassSearch search(a, pass.name, pass.partners, partner_of, shared, pass_id, length);
+      search.SelectCandidates();
+      steps.Advance(CandidateWindowCount(a.text.size(), length) - search.CandidateCount());
+      search.LayOut();
+      if (!search.EmitRows(result, budget, steps)) {
+        result.budget_spent = true;
+        break;
+      }
+      for (const std::string& partner : pass.partners) partner_of[number.at(partner)] = kNone;
     }
   }
   steps.Finish();
-  if (result.sense.empty() && result.antisense.empty()) result.status = SearchStatus::kNoLengthPolymorphism;
+  if (result.sense.empty() && !result.budget_spent) result.status = SearchStatus::kNoLengthPolymorphism;
   return result;
 }
 

@@ -1,5 +1,7 @@
 // Multi-sequence searches (subsystem 3): the length-polymorphism primer search, as a
-// plain function over the sequence text, the file list and the conditions.
+// plain function over the sequence text, the file list and the conditions. Every
+// text in and out is search text (toolkit/search_text.h): one byte per character,
+// so positions, windows and segment lengths count characters.
 #pragma once
 #include <string>
 #include <string_view>
@@ -7,12 +9,14 @@
 
 #include "multisequence/primer_conditions.h"
 #include "multisequence/sequence_records.h"
+#include "toolkit/row_budget.h"
 
 namespace quenvar {
 
 struct LengthPolymorphismResult {
-  // kOk when rows were found; kNoLength for a length of 0 or less (nothing searched,
-  // no pair lists); kNoLengthPolymorphism when no pair was found.
+  // kOk when rows were found or the budget ran out; kNoLength for a length of 0 or
+  // less (nothing searched, no pair lists); kNoLengthPolymorphism when no pair was
+  // found.
   SearchStatus status = SearchStatus::kOk;
   // Row k of the three parallel result lists: ListBoxSense (the sense primer as it
   // stands in A), ListBoxAntiSense (reverse complement of the downstream window) and
@@ -22,6 +26,9 @@ struct LengthPolymorphismResult {
   std::vector<std::string> sequences;
   // The hidden pair lists ListBox1 / ListBox2.
   PairLists pairs;
+  // The rows stopped at the budget: the lists hold the rows found up to there, in
+  // step, even when not one row fitted.
+  bool budget_spent = false;
 };
 
 // Searches every ordered pair of differently named entries of `file_names` once, in
@@ -30,10 +37,13 @@ struct LengthPolymorphismResult {
 // one of A's partners, and whose pairs (sense s, downstream t) give a row for each
 // partner B, in pair-list order, where both occur and t lies further from s than in
 // A. Sequences are read by key (SequenceOfName); positions are first occurrences. A
-// window that recurs in A gives its rows again, as each candidate does.
+// window that recurs in A gives its rows again, as each candidate does. The names
+// are search text too, as the text's record keys and in the LBSEQ rows. Rows stop
+// when `budget` is spent.
 LengthPolymorphismResult FindLengthPolymorphismPrimers(std::string_view sequence_text,
                                                        const std::vector<std::string>& file_names,
                                                        const SearchConditions& conditions,
-                                                       const SearchProgress& progress = {});
+                                                       const SearchProgress& progress = {},
+                                                       RowBudget budget = RowBudget::ForThisMachine());
 
 }  // namespace quenvar

@@ -14,6 +14,7 @@
 
 #include "multisequence/primer_filters.h"
 #include "random_sequences.h"
+#include "toolkit/search_text.h"
 #include "reference_search.h"
 
 namespace quenvar {
@@ -193,6 +194,102 @@ TEST(FindLengthPolymorphismPrimers, EachOrderedPairOnceWithDuplicateNames) {
   EXPECT_EQ(twice.pairs.first.size(), 4u);
 }
 
+TEST(FindLengthPolymorphismPrimers, NonAsciiCharactersAreOneCharacterEach) {
+  // A pasted template keeps ñ and Æ after cleaning; the windows take them as search
+  // text, one byte each. Three bases inserted in B between the two primers.
+  const std::string sense = "GGCC\u00F1A";     // GGCCñA
+  const std::string down = "CG\u00C6TAC";      // CGÆTAC
+  const std::string gap = "TTAGC\u00F1CATG";   // 10 characters, 11 bytes in UTF-8
+  const std::string a = ToSearchText(sense + gap + down + "C");
+  const std::string b = ToSearchText(sense + gap + "AAA" + down + "C");
+  ASSERT_EQ(a.size(), 23u);
+  const std::string text = "A>" + a + "<\nB>" + b + "<";
+  const LengthPolymorphismResult r = FindLengthPolymorphismPrimers(text, {"A", "B"}, Permissive(6));
+  ExpectSameRows(r, reference::LengthPolymorphism(text, {"A", "B"}, Permissive(6)));
+  std::size_t found = 0;
+  for (std::size_t k = 0; k < r.sense.size(); ++k) {
+    // Every primer is 6 whole characters, whatever its bytes in UTF-8.
+    EXPECT_EQ(r.sense[k].size(), 6u);
+    EXPECT_EQ(r.antisense[k].size(), 6u);
+    EXPECT_EQ(ToSearchText(FromSearchText(r.sense[k])), r.sense[k]);
+    if (FromSearchText(r.sense[k]) != sense || r.sequences[k].rfind("A>=", 0) != 0) continue;
+    if (FromSearchText(r.antisense[k]) != "GTATCG") continue;  // Æ complements to T
+    EXPECT_EQ(r.sequences[k], "A>=22-B>=25");
+    ++found;
+  }
+  EXPECT_EQ(found, 1u);
+}
+
+// The InsertionDeletion example's first block, with a budget of `bytes`.
+LengthPolymorphismResult BudgetedSearch(std::uint64_t bytes, const std::string& text, const Lines& files) {
+  return FindLengthPolymorphismPrimers(text, files, Permissive(8), {}, RowBudget(bytes));
+}
+
+std::uint64_t CostOfRows(const LengthPolymorphismResult& r, std::size_t rows) {
+  std::uint64_t cost = 0;
+  for (std::size_t k = 0; k < rows; ++k) {
+    cost += RowBudget::RowCost(r.sense[k].size()) + RowBudget::RowCost(r.antisense[k].size()) +
+            RowBudget::RowCost(r.sequences[k].size());
+  }
+  return cost;
+}
+
+TEST(FindLengthPolymorphismPrimers, RowsStopAtTheBudgetAsAPrefixInStep) {
+  std::mt19937_64 rng(21);
+  const std::string a = testing::RandomBases(rng, 90);
+  const std::string text = Records({{"A", a}, {"B", a.substr(0, 40) + "GG" + a.substr(40)}, {"C", a.substr(0, 60) + a.substr(61)}});
+  const Lines files = {"A", "B", "C"};
+  const LengthPolymorphismResult all = BudgetedSearch(UINT64_MAX, text, files);
+  ExpectSameRows(all, reference::LengthPolymorphism(text, files, Permissive(8)));
+  ASSERT_GT(all.sense.size(), 100u);
+  EXPECT_FALSE(all.budget_spent);
+  const std::uint64_t whole = CostOfRows(all, all.sense.size());
+  struct Row {
+    const char* name;
+    std::uint64_t bytes;
+    std::size_t rows;
+    bool spent;
+  } rows[] = {
+      {"nothing fits", 0, 0, true},
+      {"one row and a part", CostOfRows(all, 1) + 10, 1, true},
+      {"a quarter", CostOfRows(all, all.sense.size() / 4), all.sense.size() / 4, true},
+      {"all but the last row", whole - 1, all.sense.size() - 1, true},
+      {"exactly all", whole, all.sense.size(), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const LengthPolymorphismResult r = BudgetedSearch(row.bytes, text, files);
+    EXPECT_EQ(r.budget_spent, row.spent);
+    EXPECT_EQ(r.status, SearchStatus::kOk);
+    ASSERT_EQ(r.sense.size(), row.rows);
+    ASSERT_EQ(r.antisense.size(), row.rows);
+    ASSERT_EQ(r.sequences.size(), row.rows);
+    EXPECT_TRUE(std::equal(r.sense.begin(), r.sense.end(), all.sense.begin()));
+    EXPECT_TRUE(std::equal(r.antisense.begin(), r.antisense.end(), all.antisense.begin()));
+    EXPECT_TRUE(std::equal(r.sequences.begin(), r.sequences.end(), all.sequences.begin()));
+    EXPECT_EQ(r.pairs.first, all.pairs.first);
+  }
+}
+
+TEST(FindLengthPolymorphismPrimers, ABudgetStopsASearchTooLargeForMemory) {
+  // Every window of 8 kb on each side of an insertion pairs with every window on
+  // the other side, in both directions: over a hundred million rows, tens of gigabytes.
+  std::mt19937_64 rng(8);
+  const std::string left = testing::RandomBases(rng, 8000);
+  const std::string right = testing::RandomBases(rng, 8000);
+  const std::string text = Records({{"A", left + right}, {"B", left + "T" + right}});
+  SearchConditions c = Permissive(24);
+  const LengthPolymorphismResult small = FindLengthPolymorphismPrimers(text, {"A", "B"}, c, {}, RowBudget(1 << 16));
+  const LengthPolymorphismResult large = FindLengthPolymorphismPrimers(text, {"A", "B"}, c, {}, RowBudget(1 << 20));
+  EXPECT_TRUE(small.budget_spent);
+  EXPECT_TRUE(large.budget_spent);
+  ASSERT_GT(small.sense.size(), 0u);
+  ASSERT_LT(small.sense.size(), large.sense.size());
+  EXPECT_TRUE(std::equal(small.sequences.begin(), small.sequences.end(), large.sequences.begin()));
+  EXPECT_EQ(large.sense.size(), large.sequences.size());
+  EXPECT_EQ(large.antisense.size(), large.sequences.size());
+}
+
 struct RandomCase {
   std::string text;
   Lines files;
@@ -204,23 +301,33 @@ struct RandomCase {
 RandomCase MakeCase(std::mt19937_64& rng, int round) {
   RandomCase rc;
   SearchConditions& c = rc.conditions;
-  c.length = std::uniform_int_distribution<int>(1, 10)(rng);
+  // Some rounds take windows too long to pack into 64 bits.
+  const bool long_windows = round % 11 == 10;
+  c.length = long_windows ? std::uniform_int_distribution<int>(30, 40)(rng) : std::uniform_int_distribution<int>(1, 10)(rng);
   c.formula = static_cast<TmFormula>(round % 3);
   const int g0 = std::uniform_int_distribution<int>(0, c.length)(rng);
   c.gc = static_cast<int>(GcProportion(g0, c.length));
   c.gc_range = std::uniform_int_distribution<int>(0, 10)(rng);
   c.tm_target = SearchTm(c.formula, g0, c.length) + std::uniform_int_distribution<int>(-1, 1)(rng);
   c.tm_range = static_cast<float>(std::uniform_int_distribution<int>(0, 10)(rng));
-  if (round % 3 == 0) {
+  if (round % 3 == 0 || long_windows) {
     c.gc_range = 100;
     c.tm_range = 1000;
   }
   c.mono_limit = std::uniform_int_distribution<int>(0, 3)(rng);
   c.dint_limit = std::uniform_int_distribution<int>(0, 3)(rng);  // 0 is the box reading "00"
-  if (round % 4 == 0) c.mono_limit = c.dint_limit = 50;
+  if (round % 4 == 0 || long_windows) c.mono_limit = c.dint_limit = 50;
 
-  const std::string base = testing::RandomBases(rng, std::uniform_int_distribution<std::size_t>(0, 80)(rng),
-                                                round % 5 == 1 ? "AC" : "ACGT");
+  std::string base = testing::RandomBases(rng, std::uniform_int_distribution<std::size_t>(0, long_windows ? 160 : 80)(rng),
+                                          round % 5 == 1 ? "AC" : "ACGT");
+  // Characters that are no base: N, lower case, and search text above 127 (ñ, Æ).
+  if (round % 6 == 5) {
+    std::bernoulli_distribution hit(0.05);
+    std::uniform_int_distribution<std::size_t> pick(0, 3);
+    for (char& ch : base) {
+      if (hit(rng)) ch = "Na\xF1\xC6"[pick(rng)];
+    }
+  }
   const int count = std::uniform_int_distribution<int>(2, 4)(rng);
   const char* names[] = {"Seq1", "Seq10", "Del", "Ins", "X"};
   for (int k = 0; k < count; ++k) {
@@ -247,14 +354,21 @@ RandomCase MakeCase(std::mt19937_64& rng, int round) {
 TEST(FindLengthPolymorphismPrimers, EqualsTheLiteralSearchOnRandomCases) {
   std::mt19937_64 rng(777);
   int with_rows = 0;
+  int long_with_rows = 0;
+  int odd_with_rows = 0;
   for (int round = 0; round < 1200; ++round) {
     const RandomCase rc = MakeCase(rng, round);
     SCOPED_TRACE("round " + std::to_string(round) + ": " + rc.text);
     const LengthPolymorphismResult want = reference::LengthPolymorphism(rc.text, rc.files, rc.conditions);
     ExpectSameRows(FindLengthPolymorphismPrimers(rc.text, rc.files, rc.conditions), want);
     with_rows += !want.sense.empty();
+    long_with_rows += round % 11 == 10 && !want.sense.empty();
+    odd_with_rows += round % 6 == 5 && !want.sense.empty();
   }
   EXPECT_GT(with_rows, 150);
+  // Windows grouped by their text rather than packed bases.
+  EXPECT_GT(long_with_rows, 10);
+  EXPECT_GT(odd_with_rows, 20);
 }
 
 }  // namespace

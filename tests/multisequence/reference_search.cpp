@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "toolkit/funcioncomplementaria.h"
+#include "toolkit/search_text.h"
 
 namespace quenvar::reference {
 namespace {
@@ -91,8 +91,9 @@ std::vector<std::string> Windows(const std::string& s, int length) {
   return windows;
 }
 
+// The window reversed, then complemented, one byte per character.
 std::string ReverseComplement(const std::string& window) {
-  return FuncionComplementaria(std::string(window.rbegin(), window.rend()));
+  return SearchTextComplement(std::string(window.rbegin(), window.rend()));
 }
 
 }  // namespace
