@@ -25,8 +25,10 @@ struct IdenticalUniqueResult {
   std::string last_title;
 };
 
-// Walks `file_count` records of `sequence_text` (the sequence text of the window) and
-// classifies every accepted window. Records and titles are read as
+// Walks `file_count` records of `sequence_text` (the sequence text of the window, as
+// search text: toolkit/search_text.h) and classifies every accepted window. Windows
+// and lines count characters, one byte each; the lines and last_title are search
+// text for the window to convert. Records and titles are read as
 // WalkSequenceRecords reads them; a sequence shorter than the primer gives no window.
 IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text, std::size_t file_count,
                                                  const SearchConditions& conditions,

@@ -36,7 +36,7 @@ GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view ty
     rows.branch = GivenPrimerBranch::kSense;
     rows.messages.push_back(SearchMessage::kPrimerCanBeSense);
   } else {
-    site = Position(ReverseComplement(rows.primer), sequence);
+    site = Position(SearchTextReverseComplement(rows.primer), sequence);
     if (site == 0) {
       rows.messages.push_back(SearchMessage::kPrimerNotInSequence);
       return rows;
@@ -83,7 +83,7 @@ GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view ty
   for (int q : partners) {
     const std::string_view partner = sequence.substr(q - 1, length);
     if (sense) {
-      rows.antisense_rows.push_back(AntisenseRow(ReverseComplement(partner), q));
+      rows.antisense_rows.push_back(AntisenseRow(SearchTextReverseComplement(partner), q));
       rows.sense_rows.push_back(site_sense_row);
     } else {
       rows.sense_rows.push_back(SenseRow(q, partner));

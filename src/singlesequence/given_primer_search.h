@@ -29,6 +29,9 @@ struct GivenPrimerRows : SearchRows {
 // its end. Rows pair the typed primer with every partner that passes, in
 // position order, each listed at its true position. Messages: the branch, then
 // kNoPartnerAsSense or kNoPairInRange when no partner passed.
+// The template, the typed primer and the rows (and `primer`) are search text
+// (toolkit/search_text.h), one byte per character, so a primer holding a
+// working character such as "Æ" keeps its length in its reverse complement.
 GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view typed_primer,
                                   const SingleSequenceConditions& conditions,
                                   const SearchProgress& progress = {});

@@ -43,7 +43,7 @@ std::string SenseRowAt(std::string_view sequence, int position, int length) {
 }
 
 std::string AntisenseRowAt(std::string_view sequence, int position, int length) {
-  return AntisenseRow(ReverseComplement(sequence.substr(position - 1, length)), position);
+  return AntisenseRow(SearchTextReverseComplement(sequence.substr(position - 1, length)), position);
 }
 
 }  // namespace

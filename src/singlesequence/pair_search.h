@@ -8,8 +8,11 @@
 namespace quenvar::singlesequence {
 
 // All three take the clean template (the hidden sequence after the window's
-// cleaning; positions 1-based) and refuse, with kPrimerLengthNotPositive and
-// the window's length message, a primer length of 0 or less that they would use.
+// cleaning) as search text (toolkit/search_text.h): positions, windows and
+// rows count characters, one byte each, and the rows come back as search text
+// for the window to convert. Positions are 1-based. They refuse, with
+// kPrimerLengthNotPositive and the window's length message, a primer length of
+// 0 or less that they would use.
 
 // "Find pairs of primers". Sense windows start at 1 .. N - min_amplified + 1,
 // antisense windows at min_amplified .. N - antisense_length (each range at

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "singlesequence/search_conditions.h"
-#include "toolkit/funcioncomplementaria.h"
+#include "toolkit/search_text.h"
 
 namespace quenvar::singlesequence {
 

@@ -23,19 +23,7 @@ using test_support::kExampleTemplate;
 int Position(const std::string& sense_row) { return std::stoi(sense_row); }
 int AntisensePosition(const std::string& row) { return std::stoi(row.substr(row.find('-') + 1)); }
 
-// Every window passes.
-SingleSequenceConditions Permissive(int length) {
-  SingleSequenceConditions c;
-  c.sense_length = c.antisense_length = length;
-  c.gc_target = 50;
-  c.gc_tolerance = 100;
-  c.tm_sense = c.tm_antisense = 40;
-  c.tm_sense_tolerance = 1000;
-  c.tm_antisense_tolerance = 1000;
-  c.formula = TmFormula::kBasic;
-  c.repeats = {100, 100};
-  return c;
-}
+SingleSequenceConditions Permissive(int length) { return test_support::EveryWindowPasses(length); }
 
 TEST(PairSearch, ExampleTemplateWithSimple) {
   const SingleSequenceConditions c = ExampleConditions();
@@ -93,7 +81,7 @@ TEST(PairSearch, WindowRangesAndOneSidedOutcomes) {
   ASSERT_EQ(rows.antisense_rows.size(), 141u);  // Lmin .. N - lenAS, not the last window
   EXPECT_EQ(AntisensePosition(rows.antisense_rows.front()), 50);
   EXPECT_EQ(AntisensePosition(rows.antisense_rows.back()), 190);
-  EXPECT_EQ(rows.antisense_rows.front(), ReverseComplement(s.substr(49, 10)) + "-50");
+  EXPECT_EQ(rows.antisense_rows.front(), SearchTextReverseComplement(s.substr(49, 10)) + "-50");
 
   c.tm_antisense_tolerance = -1;
   rows = PairSearch(s, c);

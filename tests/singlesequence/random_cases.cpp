@@ -104,6 +104,21 @@ RandomCase RandomConditions(std::mt19937& rng, const std::string& sequence, int 
   return rc;
 }
 
+SingleSequenceConditions EveryWindowPasses(int length, int min_amplified, int max_amplified) {
+  SingleSequenceConditions c;
+  c.sense_length = c.antisense_length = length;
+  c.min_amplified = min_amplified;
+  c.max_amplified = max_amplified;
+  c.gc_target = 50;
+  c.gc_tolerance = 100;
+  c.tm_sense = c.tm_antisense = 40;
+  c.tm_sense_tolerance = 1000;
+  c.tm_antisense_tolerance = 1000;
+  c.formula = TmFormula::kBasic;
+  c.repeats = {100, 100};
+  return c;
+}
+
 RepeatLimits LimitsFromTexts(const std::string& repeat_text, const std::string& dint_text) {
   return RepeatLimitsFromEdits(std::stoi(repeat_text), dint_text, std::stoi(dint_text));
 }

@@ -23,6 +23,9 @@ std::string RandomTemplate(std::mt19937& rng, int primer_length);
 // some fail at each test: every formula, tolerances 0 to 10, repeat limit
 // texts "0" to "3", "00" and "-1".
 RandomCase RandomConditions(std::mt19937& rng, const std::string& sequence, int sense_length);
+// Conditions every window passes (Basic formula), with these primer lengths
+// and amplified lengths.
+SingleSequenceConditions EveryWindowPasses(int length, int min_amplified = 0, int max_amplified = 0);
 // The repeat limits the window would pass to the engine for these texts.
 RepeatLimits LimitsFromTexts(const std::string& repeat_text, const std::string& dint_text);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/funcioncomplementaria.h"
+#include "toolkit/search_text.h"
 
 namespace quenvar::singlesequence::reference {
 namespace {
@@ -42,7 +42,7 @@ std::string Copy(const std::string& s, long long index, long long count) {
 }
 
 std::string ReverseComplement(const std::string& text) {
-  return FuncionComplementaria(std::string(text.rbegin(), text.rend()));
+  return SearchTextComplement(std::string(text.rbegin(), text.rend()));
 }
 
 struct Side {
