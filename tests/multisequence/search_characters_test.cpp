@@ -54,7 +54,7 @@ TEST(SearchCharacters, IdenticalUniqueLinesHoldWholeCharacters) {
 TEST(SearchCharacters, BestSnpPairsCompareCharacters) {
   const Lines lines = {ToSearchText("\xC3\xB1" "ACG;S>;"), ToSearchText("\xC3\xB1" "AGG;S>;"),
                        ToSearchText("\xC3\xB1" "ACT;S>;")};
-  EXPECT_EQ(Shown(BestSnpPairs(lines, 4)), (Lines{"\xC3\xB1" "ACG;S>;", "\xC3\xB1" "ACT;S>;"}));
+  EXPECT_EQ(Shown(BestSnpPairs(lines, 4).pairs), (Lines{"\xC3\xB1" "ACG;S>;", "\xC3\xB1" "ACT;S>;"}));
 }
 
 }  // namespace
