@@ -23,6 +23,22 @@ TEST(SearchTm, WorkedValues) {
   EXPECT_EQ(GcProportion(10, 22), static_cast<float>(10.0L / 22 * 100));
 }
 
+TEST(SearchTm, SaltProductRoundedToSingle) {
+  // 2 G/C in 10 bases: 0.41 x 20 rounded to single moves the last bit
+  // (1.12000012 without the rounding); a bound on that value shows it.
+  EXPECT_EQ(SearchTm(TmFormula::kSalt, 2, 10), 1.11999989f);
+  SearchConditions c = testing::DefaultConditions();
+  c.length = 10;
+  c.gc = 20;
+  c.gc_range = 0;
+  c.formula = TmFormula::kSalt;
+  c.tm_range = 0;
+  c.tm_target = 1.11999989f;
+  EXPECT_TRUE(AcceptsGcTm(c, 2));
+  c.tm_target = 1.12000012f;
+  EXPECT_FALSE(AcceptsGcTm(c, 2));
+}
+
 TEST(AcceptsGcTm, DefaultConditionsAcceptExactlyElevenGcOfTwentyTwo) {
   const SearchConditions c = testing::DefaultConditions();
   for (int g = 0; g <= 22; ++g) {
