@@ -105,6 +105,7 @@ RandomCase MakeCase(std::mt19937_64& rng, int round) {
   const std::string base = testing::RandomBases(rng, std::uniform_int_distribution<std::size_t>(0, 90)(rng),
                                                 round % 4 == 1 ? "AT" : "ACGT");
   const char* separators[] = {"\n", "\r\n", ""};
+  std::vector<std::string> sequences;
   for (int k = 0; k < records; ++k) {
     std::string s;
     switch (std::uniform_int_distribution<int>(0, 6)(rng)) {
@@ -118,6 +119,13 @@ RandomCase MakeCase(std::mt19937_64& rng, int round) {
     }
     if (k > 0) rc.text += separators[std::uniform_int_distribution<int>(0, 2)(rng)];
     rc.text += "Seq" + std::to_string(k + 1) + ">" + s + "<";
+    if (s.size() >= static_cast<std::size_t>(c.length)) sequences.push_back(s);
+  }
+  if (round % 2 == 1 && !sequences.empty()) {  // a Tm bound on a window's own value
+    const std::string& s = sequences[std::uniform_int_distribution<std::size_t>(0, sequences.size() - 1)(rng)];
+    const std::size_t l = static_cast<std::size_t>(c.length);
+    const std::size_t at = std::uniform_int_distribution<std::size_t>(0, s.size() - l)(rng);
+    testing::BoundOnReferenceTm(rng, std::string_view(s).substr(at, l), c);
   }
   rc.file_count = static_cast<std::size_t>(records + (round % 11 == 0 ? 1 : 0));
   if (round % 13 == 0) rc.text.pop_back();  // a last record without "<"
@@ -127,6 +135,7 @@ RandomCase MakeCase(std::mt19937_64& rng, int round) {
 TEST(FindIdenticalUniquePrimers, EqualsTheLiteralSearchOnRandomCases) {
   std::mt19937_64 rng(1234567);
   int with_lines = 0;
+  int on_a_bound = 0;
   for (int round = 0; round < 1500; ++round) {
     const RandomCase rc = MakeCase(rng, round);
     SCOPED_TRACE("round " + std::to_string(round) + ": " + rc.text);
@@ -138,8 +147,10 @@ TEST(FindIdenticalUniquePrimers, EqualsTheLiteralSearchOnRandomCases) {
     ASSERT_EQ(got.same, want.same);
     ASSERT_EQ(got.different, want.different);
     with_lines += !got.same.empty() && !got.different.empty();
+    on_a_bound += round % 2 == 1 && got.candidate_count > 0;
   }
   EXPECT_GT(with_lines, 100);  // the cases exercise both lists
+  EXPECT_GT(on_a_bound, 500);  // and windows on a Tm bound
 }
 
 TEST(FindIdenticalUniquePrimers, MoreThanSixtyFourRecordsEqualTheLiteralSearch) {

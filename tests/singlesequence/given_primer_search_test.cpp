@@ -165,10 +165,12 @@ TEST_F(GivenPrimerTest, PartnerWindowNearTheEnds) {
 
 TEST(GivenPrimerSearch, SameRowsAsReferenceOnRandomCases) {
   std::mt19937 rng(99);
-  for (int round = 0; round < 5000; ++round) {
+  int with_partners[2] = {0, 0};  // sense, antisense branch
+  for (int round = 0; round < 10000; ++round) {
     const int primer_length = std::uniform_int_distribution<int>(1, 24)(rng);
     const std::string s = test_support::RandomTemplate(rng, primer_length);
-    const test_support::RandomCase rc = test_support::RandomConditions(rng, s, primer_length);
+    const test_support::RandomCase rc =
+        test_support::RandomConditions(rng, s, primer_length, /*single_product=*/false);
     std::string typed = test_support::RandomSequence(rng, primer_length);
     const int how = std::uniform_int_distribution<int>(0, 3)(rng);
     if (how < 3 && static_cast<int>(s.size()) >= primer_length) {
@@ -190,7 +192,11 @@ TEST(GivenPrimerSearch, SameRowsAsReferenceOnRandomCases) {
     ASSERT_EQ(rows.sense_rows, ref.sense_rows);
     ASSERT_EQ(rows.antisense_rows, ref.antisense_rows);
     ASSERT_EQ(rows.messages, ref.messages);
+    if (!rows.sense_rows.empty()) ++with_partners[rows.branch == GivenPrimerBranch::kSense ? 0 : 1];
   }
+  // The cases reach the partner rows of both branches.
+  EXPECT_GT(with_partners[0], 850);
+  EXPECT_GT(with_partners[1], 140);
 }
 
 }  // namespace

@@ -263,10 +263,14 @@ TEST(Searches, HugePairRequestStopsAtItsBudget) {
 
 TEST(Searches, SameRowsAsReferenceOnRandomCases) {
   std::mt19937 rng(20240517);
+  int with_pairs = 0;
+  int with_sense = 0;
+  int with_antisense = 0;
   for (int round = 0; round < 3000; ++round) {
     const int primer_length = std::uniform_int_distribution<int>(1, 24)(rng);
     const std::string s = test_support::RandomTemplate(rng, primer_length);
-    const test_support::RandomCase rc = test_support::RandomConditions(rng, s, primer_length);
+    const test_support::RandomCase rc =
+        test_support::RandomConditions(rng, s, primer_length, /*single_product=*/true);
     const SingleSequenceConditions& c = rc.conditions;
     SCOPED_TRACE(::testing::Message() << "round " << round << " template " << s);
 
@@ -286,7 +290,15 @@ TEST(Searches, SameRowsAsReferenceOnRandomCases) {
         reference::AntisenseOnlySearch(s, c, rc.repeat_text, rc.dint_text);
     ASSERT_EQ(antisense.antisense_rows, ref_antisense.antisense_rows);
     ASSERT_EQ(antisense.messages, ref_antisense.messages);
+
+    with_pairs += pair.messages.empty();
+    with_sense += !sense.sense_rows.empty();
+    with_antisense += !antisense.antisense_rows.empty();
   }
+  // The cases reach every kind of row, not only the messages.
+  EXPECT_GT(with_pairs, 450);
+  EXPECT_GT(with_sense, 900);
+  EXPECT_GT(with_antisense, 600);
 }
 
 }  // namespace
