@@ -93,7 +93,8 @@ SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions&
   // Amplified length a = pA - pS + antisense length grows with pA, so the
   // partners of a sense candidate are one contiguous run of the antisense list,
   // and the run's start only moves forward as pS grows. Each antisense row is
-  // built once; the cache is charged like the rows, which it at most doubles.
+  // built once into a cache, which is charged like a row: it holds at most the
+  // antisense rows listed, and the budget covers both.
   std::vector<std::string> antisense_row_cache(antisense.size());
   auto add_partners = [&](int ps, std::size_t low) {
     auto amplified = [&](std::size_t k) {
