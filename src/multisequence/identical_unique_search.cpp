@@ -133,7 +133,7 @@ class RecordSets {
 
 IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text, std::size_t file_count,
                                                  const SearchConditions& conditions,
-                                                 const SearchProgress& progress) {
+                                                 const SearchProgress& progress, RowBudget budget) {
   IdenticalUniqueResult result;
   const int length = conditions.length;
   if (length <= 0) {
@@ -236,7 +236,7 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
   result.same.reserve(same_count);
   result.different.reserve(result.candidate_count - same_count);
   entry = 0;
-  for (std::size_t r = 0; r < records.size(); ++r) {
+  for (std::size_t r = 0; r < records.size() && !budget.Spent(); ++r) {
     const std::string_view s = records[r].sequence;
     for (std::uint32_t start : accepted[r]) {
       const std::string_view primer = s.substr(start, l);
@@ -246,6 +246,7 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
         size += l + 2 + records[k].title.size();
         ++count;
       });
+      if (!budget.Take(size)) break;
       std::string line;
       line.reserve(size);
       sets.ForEach(entry, [&](std::size_t k) {
@@ -261,11 +262,12 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
     std::vector<std::uint32_t>().swap(accepted[r]);
     steps.Advance(s.size());
   }
+  result.budget_spent = budget.Spent();
   steps.Finish();
   return result;
 }
 
-std::vector<std::string> BestSnpPairs(const std::vector<std::string>& lines, int primer_length) {
+BestSnpPairsResult BestSnpPairs(const std::vector<std::string>& lines, int primer_length, RowBudget budget) {
   // A prefix longer than a line is the whole line; a length of 1 or less compares
   // empty prefixes, which are all equal.
   const std::size_t prefix = primer_length > 1 ? static_cast<std::size_t>(primer_length) - 1 : 0;
@@ -276,15 +278,20 @@ std::vector<std::string> BestSnpPairs(const std::vector<std::string>& lines, int
     rank[i] = group.size();
     group.push_back(i);
   }
-  std::vector<std::string> pairs;
+  BestSnpPairsResult result;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::size_t>& group = members[std::string_view(lines[i]).substr(0, prefix)];
     for (std::size_t k = rank[i] + 1; k < group.size(); ++k) {
-      pairs.push_back(lines[i]);
-      pairs.push_back(lines[group[k]]);
+      const std::string& partner = lines[group[k]];
+      if (!budget.Take(lines[i].size()) || !budget.Take(partner.size())) {
+        result.budget_spent = true;
+        return result;
+      }
+      result.pairs.push_back(lines[i]);
+      result.pairs.push_back(partner);
     }
   }
-  return pairs;
+  return result;
 }
 
 }  // namespace quenvar

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "multisequence/primer_conditions.h"
+#include "toolkit/row_budget.h"
 
 namespace quenvar {
 
@@ -23,17 +24,30 @@ struct IdenticalUniqueResult {
   std::size_t candidate_count = 0;
   // Title of the last record walked, quoted by the kNoPrimers message.
   std::string last_title;
+  // The row budget ran out: both lists hold the lines found up to there, in order,
+  // and the window says so (RowBudgetMessage).
+  bool budget_spent = false;
 };
 
-// Walks `file_count` records of `sequence_text` (the sequence text of the window) and
-// classifies every accepted window. Records and titles are read as
+// Walks `file_count` records of `sequence_text` (the sequence text of the window, as
+// search text: toolkit/search_text.h) and classifies every accepted window. Windows
+// and lines count characters, one byte each; the lines and last_title are search
+// text for the window to convert. Records and titles are read as
 // WalkSequenceRecords reads them; a sequence shorter than the primer gives no window.
+// Lines stop when `budget` is spent (charged per line, before the line is built).
 IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text, std::size_t file_count,
                                                  const SearchConditions& conditions,
-                                                 const SearchProgress& progress = {});
+                                                 const SearchProgress& progress = {},
+                                                 RowBudget budget = RowBudget::ForThisMachine());
+
+struct BestSnpPairsResult {
+  std::vector<std::string> pairs;
+  bool budget_spent = false;  // the pairs stop there, each pair whole
+};
 
 // Pairs of lines i < j whose first primer_length - 1 characters are equal: line i
-// then line j for each pair, ordered by i, then j.
-std::vector<std::string> BestSnpPairs(const std::vector<std::string>& lines, int primer_length);
+// then line j for each pair, ordered by i, then j, until `budget` is spent.
+BestSnpPairsResult BestSnpPairs(const std::vector<std::string>& lines, int primer_length,
+                                RowBudget budget = RowBudget::ForThisMachine());
 
 }  // namespace quenvar

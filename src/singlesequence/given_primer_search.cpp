@@ -28,7 +28,7 @@ std::int64_t Position(std::string_view needle, std::string_view haystack) {
 
 GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view typed_primer,
                                   const SingleSequenceConditions& conditions,
-                                  const SearchProgress& progress) {
+                                  const SearchProgress& progress, RowBudget budget) {
   GivenPrimerRows rows;
   rows.primer = UpperCase(typed_primer);
   std::int64_t site = Position(rows.primer, sequence);
@@ -36,7 +36,7 @@ GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view ty
     rows.branch = GivenPrimerBranch::kSense;
     rows.messages.push_back(SearchMessage::kPrimerCanBeSense);
   } else {
-    site = Position(ReverseComplement(rows.primer), sequence);
+    site = Position(SearchTextReverseComplement(rows.primer), sequence);
     if (site == 0) {
       rows.messages.push_back(SearchMessage::kPrimerNotInSequence);
       return rows;
@@ -82,14 +82,13 @@ GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view ty
   const std::string site_antisense_row = AntisenseRow(rows.primer, site);
   for (int q : partners) {
     const std::string_view partner = sequence.substr(q - 1, length);
-    if (sense) {
-      rows.antisense_rows.push_back(AntisenseRow(ReverseComplement(partner), q));
-      rows.sense_rows.push_back(site_sense_row);
-    } else {
-      rows.sense_rows.push_back(SenseRow(q, partner));
-      rows.antisense_rows.push_back(site_antisense_row);
-    }
+    const bool added =
+        sense ? AddPair(rows, site_sense_row, AntisenseRow(SearchTextReverseComplement(partner), q),
+                        budget)
+              : AddPair(rows, SenseRow(q, partner), site_antisense_row, budget);
+    if (!added) break;
   }
+  rows.budget_spent = budget.Spent();
   meter.Finish();
   return rows;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "singlesequence/search_conditions.h"
+#include "toolkit/row_budget.h"
 
 namespace quenvar::singlesequence {
 
@@ -28,9 +29,14 @@ struct GivenPrimerRows : SearchRows {
 // template; a window that would start before position 1 starts at 1 and keeps
 // its end. Rows pair the typed primer with every partner that passes, in
 // position order, each listed at its true position. Messages: the branch, then
-// kNoPartnerAsSense or kNoPairInRange when no partner passed.
+// kNoPartnerAsSense or kNoPairInRange when no partner passed. Rows stop when
+// `budget` is spent (budget_spent), as in the pair search.
+// The template, the typed primer and the rows (and `primer`) are search text
+// (toolkit/search_text.h), one byte per character, so a primer holding a
+// working character such as "Æ" keeps its length in its reverse complement.
 GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view typed_primer,
                                   const SingleSequenceConditions& conditions,
-                                  const SearchProgress& progress = {});
+                                  const SearchProgress& progress = {},
+                                  RowBudget budget = RowBudget::ForThisMachine());
 
 }  // namespace quenvar::singlesequence

@@ -43,13 +43,13 @@ std::string SenseRowAt(std::string_view sequence, int position, int length) {
 }
 
 std::string AntisenseRowAt(std::string_view sequence, int position, int length) {
-  return AntisenseRow(ReverseComplement(sequence.substr(position - 1, length)), position);
+  return AntisenseRow(SearchTextReverseComplement(sequence.substr(position - 1, length)), position);
 }
 
 }  // namespace
 
 SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions& conditions,
-                      const SearchProgress& progress) {
+                      const SearchProgress& progress, RowBudget budget) {
   if (conditions.sense_length <= 0 || conditions.antisense_length <= 0)
     return Refused(SearchMessage::kEnterPrimerLengths);
 
@@ -77,45 +77,58 @@ SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions&
   if (sense.empty()) {
     rows.messages.push_back(SearchMessage::kNoSenseCandidate);
     for (int p : antisense)
-      rows.antisense_rows.push_back(AntisenseRowAt(sequence, p, antisense_length));
+      if (!AddRow(rows.antisense_rows, AntisenseRowAt(sequence, p, antisense_length), budget)) break;
   }
   if (antisense.empty()) {
     rows.messages.push_back(SearchMessage::kNoAntisenseCandidate);
-    for (int p : sense) rows.sense_rows.push_back(SenseRowAt(sequence, p, sense_length));
+    for (int p : sense)
+      if (!AddRow(rows.sense_rows, SenseRowAt(sequence, p, sense_length), budget)) break;
   }
   if (sense.empty() || antisense.empty()) {
+    rows.budget_spent = budget.Spent();
     meter.Finish();
     return rows;
   }
 
   // Amplified length a = pA - pS + antisense length grows with pA, so the
   // partners of a sense candidate are one contiguous run of the antisense list,
-  // and the run's start only moves forward as pS grows.
+  // and the run's start only moves forward as pS grows. Each antisense row is
+  // built once into a cache, which is charged like a row: it holds at most the
+  // antisense rows listed, and the budget covers both.
   std::vector<std::string> antisense_row_cache(antisense.size());
-  std::size_t low = 0;
-  for (int ps : sense) {
-    meter.Advance(1);
+  auto add_partners = [&](int ps, std::size_t low) {
     auto amplified = [&](std::size_t k) {
       return static_cast<std::int64_t>(antisense[k]) - ps + antisense_length;
     };
-    while (low < antisense.size() && amplified(low) < min_amplified) ++low;
-    if (low == antisense.size() || amplified(low) > max_amplified) continue;
+    if (low == antisense.size() || amplified(low) > max_amplified) return true;
     const std::string sense_row = SenseRowAt(sequence, ps, sense_length);
     for (std::size_t k = low; k < antisense.size() && amplified(k) <= max_amplified; ++k) {
-      if (antisense_row_cache[k].empty())
-        antisense_row_cache[k] = AntisenseRowAt(sequence, antisense[k], antisense_length);
-      rows.antisense_rows.push_back(antisense_row_cache[k]);
-      rows.sense_rows.push_back(sense_row);
+      std::string& antisense_row = antisense_row_cache[k];
+      if (antisense_row.empty()) {
+        antisense_row = AntisenseRowAt(sequence, antisense[k], antisense_length);
+        if (!budget.Take(antisense_row.size())) return false;
+      }
+      if (!AddPair(rows, sense_row, antisense_row, budget)) return false;
     }
+    return true;
+  };
+  std::size_t low = 0;
+  for (int ps : sense) {
+    meter.Advance(1);
+    while (low < antisense.size() &&
+           static_cast<std::int64_t>(antisense[low]) - ps + antisense_length < min_amplified)
+      ++low;
+    if (!add_partners(ps, low)) break;
   }
-  if (rows.sense_rows.empty() && rows.antisense_rows.empty())
+  rows.budget_spent = budget.Spent();
+  if (rows.sense_rows.empty() && !rows.budget_spent)
     rows.messages.push_back(SearchMessage::kNoPairInRange);
   meter.Finish();
   return rows;
 }
 
 SearchRows SenseOnlySearch(std::string_view sequence, const SingleSequenceConditions& conditions,
-                           const SearchProgress& progress) {
+                           const SearchProgress& progress, RowBudget budget) {
   if (conditions.sense_length <= 0) return Refused(SearchMessage::kEnterPrimerAndProductLength);
   const int length = conditions.sense_length;
   const std::int64_t last = static_cast<std::int64_t>(sequence.size()) - length;
@@ -126,14 +139,16 @@ SearchRows SenseOnlySearch(std::string_view sequence, const SingleSequenceCondit
   SearchRows rows;
   if (candidates.empty()) rows.messages.push_back(SearchMessage::kNoSenseOnlyCandidate);
   rows.sense_rows.reserve(candidates.size());
-  for (int p : candidates) rows.sense_rows.push_back(SenseRowAt(sequence, p, length));
+  for (int p : candidates)
+    if (!AddRow(rows.sense_rows, SenseRowAt(sequence, p, length), budget)) break;
+  rows.budget_spent = budget.Spent();
   meter.Finish();
   return rows;
 }
 
 SearchRows AntisenseOnlySearch(std::string_view sequence,
                                const SingleSequenceConditions& conditions,
-                               const SearchProgress& progress) {
+                               const SearchProgress& progress, RowBudget budget) {
   if (conditions.antisense_length <= 0)
     return Refused(SearchMessage::kEnterPrimerAndProductLength);
   const int length = conditions.antisense_length;
@@ -146,7 +161,9 @@ SearchRows AntisenseOnlySearch(std::string_view sequence,
   SearchRows rows;
   if (candidates.empty()) rows.messages.push_back(SearchMessage::kNoAntisenseOnlyCandidate);
   rows.antisense_rows.reserve(candidates.size());
-  for (int p : candidates) rows.antisense_rows.push_back(AntisenseRowAt(sequence, p, length));
+  for (int p : candidates)
+    if (!AddRow(rows.antisense_rows, AntisenseRowAt(sequence, p, length), budget)) break;
+  rows.budget_spent = budget.Spent();
   meter.Finish();
   return rows;
 }

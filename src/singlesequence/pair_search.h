@@ -4,12 +4,17 @@
 #include <string_view>
 
 #include "singlesequence/search_conditions.h"
+#include "toolkit/row_budget.h"
 
 namespace quenvar::singlesequence {
 
 // All three take the clean template (the hidden sequence after the window's
-// cleaning; positions 1-based) and refuse, with kPrimerLengthNotPositive and
-// the window's length message, a primer length of 0 or less that they would use.
+// cleaning) as search text (toolkit/search_text.h): positions, windows and
+// rows count characters, one byte each, and the rows come back as search text
+// for the window to convert. Positions are 1-based. They refuse, with
+// kPrimerLengthNotPositive and the window's length message, a primer length of
+// 0 or less that they would use. Each stops adding rows when `budget` is
+// spent (charged per row and list) and reports budget_spent.
 
 // "Find pairs of primers". Sense windows start at 1 .. N - min_amplified + 1,
 // antisense windows at min_amplified .. N - antisense_length (each range at
@@ -20,17 +25,20 @@ namespace quenvar::singlesequence {
 // with its partners in position order. When one side has no candidate, the
 // other side's candidates are listed alone after that side's message.
 SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions& conditions,
-                      const SearchProgress& progress = {});
+                      const SearchProgress& progress = {},
+                      RowBudget budget = RowBudget::ForThisMachine());
 
 // "Only Sense": windows 1 .. N - sense_length (the window ending on the last
 // base is not tried), sense Tm target and tolerance.
 SearchRows SenseOnlySearch(std::string_view sequence, const SingleSequenceConditions& conditions,
-                           const SearchProgress& progress = {});
+                           const SearchProgress& progress = {},
+                           RowBudget budget = RowBudget::ForThisMachine());
 
 // "Only AntiSense": windows 1 .. N - antisense_length, antisense Tm target
 // with the sense Tm tolerance (tm_sense_tolerance), as the window reads them.
 SearchRows AntisenseOnlySearch(std::string_view sequence,
                                const SingleSequenceConditions& conditions,
-                               const SearchProgress& progress = {});
+                               const SearchProgress& progress = {},
+                               RowBudget budget = RowBudget::ForThisMachine());
 
 }  // namespace quenvar::singlesequence

@@ -82,6 +82,9 @@ struct SearchRows {
   std::vector<std::string> sense_rows;
   std::vector<std::string> antisense_rows;
   std::vector<SearchMessage> messages;
+  // The row budget ran out: the rows are those found up to there, in order
+  // (pairs still in step), and the window says so (RowBudgetMessage).
+  bool budget_spent = false;
 };
 
 // Progress in coarse steps, a bounded number of calls per search (done rises

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <limits>
-
+#include <utility>
 
 namespace quenvar::singlesequence {
 namespace {
@@ -157,6 +157,20 @@ std::string AntisenseRow(std::string_view primer, std::int64_t position) {
   row += '-';
   row += std::to_string(position);
   return row;
+}
+
+bool AddRow(std::vector<std::string>& list, std::string row, RowBudget& budget) {
+  if (!budget.Take(row.size())) return false;
+  list.push_back(std::move(row));
+  return true;
+}
+
+bool AddPair(SearchRows& rows, std::string sense_row, std::string antisense_row,
+             RowBudget& budget) {
+  if (!budget.Take(sense_row.size()) || !budget.Take(antisense_row.size())) return false;
+  rows.sense_rows.push_back(std::move(sense_row));
+  rows.antisense_rows.push_back(std::move(antisense_row));
+  return true;
 }
 
 }  // namespace quenvar::singlesequence

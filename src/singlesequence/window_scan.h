@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "singlesequence/search_conditions.h"
-#include "toolkit/funcioncomplementaria.h"
+#include "toolkit/row_budget.h"
+#include "toolkit/search_text.h"
 
 namespace quenvar::singlesequence {
 
@@ -72,5 +73,11 @@ void ScanWindows(std::string_view text, std::int64_t first, std::int64_t last,
 // "position-primer" and "primer-position".
 std::string SenseRow(std::int64_t position, std::string_view primer);
 std::string AntisenseRow(std::string_view primer, std::int64_t position);
+
+// Adds a row to one list, or a pair to both lists, when the budget still holds
+// it; false once the budget is spent (nothing added: the lists stay in step).
+bool AddRow(std::vector<std::string>& list, std::string row, RowBudget& budget);
+bool AddPair(SearchRows& rows, std::string sense_row, std::string antisense_row,
+             RowBudget& budget);
 
 }  // namespace quenvar::singlesequence

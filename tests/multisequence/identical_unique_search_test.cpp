@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -104,6 +105,7 @@ RandomCase MakeCase(std::mt19937_64& rng, int round) {
   const std::string base = testing::RandomBases(rng, std::uniform_int_distribution<std::size_t>(0, 90)(rng),
                                                 round % 4 == 1 ? "AT" : "ACGT");
   const char* separators[] = {"\n", "\r\n", ""};
+  std::vector<std::string> sequences;
   for (int k = 0; k < records; ++k) {
     std::string s;
     switch (std::uniform_int_distribution<int>(0, 6)(rng)) {
@@ -117,6 +119,13 @@ RandomCase MakeCase(std::mt19937_64& rng, int round) {
     }
     if (k > 0) rc.text += separators[std::uniform_int_distribution<int>(0, 2)(rng)];
     rc.text += "Seq" + std::to_string(k + 1) + ">" + s + "<";
+    if (s.size() >= static_cast<std::size_t>(c.length)) sequences.push_back(s);
+  }
+  if (round % 2 == 1 && !sequences.empty()) {  // a Tm bound on a window's own value
+    const std::string& s = sequences[std::uniform_int_distribution<std::size_t>(0, sequences.size() - 1)(rng)];
+    const std::size_t l = static_cast<std::size_t>(c.length);
+    const std::size_t at = std::uniform_int_distribution<std::size_t>(0, s.size() - l)(rng);
+    testing::BoundOnReferenceTm(rng, std::string_view(s).substr(at, l), c);
   }
   rc.file_count = static_cast<std::size_t>(records + (round % 11 == 0 ? 1 : 0));
   if (round % 13 == 0) rc.text.pop_back();  // a last record without "<"
@@ -126,6 +135,7 @@ RandomCase MakeCase(std::mt19937_64& rng, int round) {
 TEST(FindIdenticalUniquePrimers, EqualsTheLiteralSearchOnRandomCases) {
   std::mt19937_64 rng(1234567);
   int with_lines = 0;
+  int on_a_bound = 0;
   for (int round = 0; round < 1500; ++round) {
     const RandomCase rc = MakeCase(rng, round);
     SCOPED_TRACE("round " + std::to_string(round) + ": " + rc.text);
@@ -137,8 +147,10 @@ TEST(FindIdenticalUniquePrimers, EqualsTheLiteralSearchOnRandomCases) {
     ASSERT_EQ(got.same, want.same);
     ASSERT_EQ(got.different, want.different);
     with_lines += !got.same.empty() && !got.different.empty();
+    on_a_bound += round % 2 == 1 && got.candidate_count > 0;
   }
   EXPECT_GT(with_lines, 100);  // the cases exercise both lists
+  EXPECT_GT(on_a_bound, 500);  // and windows on a Tm bound
 }
 
 TEST(FindIdenticalUniquePrimers, MoreThanSixtyFourRecordsEqualTheLiteralSearch) {
@@ -160,11 +172,74 @@ TEST(FindIdenticalUniquePrimers, MoreThanSixtyFourRecordsEqualTheLiteralSearch) 
   EXPECT_GT(want.same.size(), 100u);
 }
 
+bool IsPrefix(const Lines& part, const Lines& whole) {
+  return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+}
+
+// A spent budget stops the lines where it ran out: each list keeps the lines found
+// so far, in order.
+TEST(FindIdenticalUniquePrimers, RowBudgetKeepsTheLinesFoundSoFar) {
+  std::mt19937_64 rng(31);
+  const std::string base = testing::RandomBases(rng, 200);
+  std::string text;
+  for (int k = 0; k < 4; ++k) text += "S" + std::to_string(k) + ">" + testing::Substituted(rng, base, 0.05) + "<\n";
+  SearchConditions c = testing::DefaultConditions();
+  c.length = 8;
+  c.gc_range = 60;
+  c.tm_range = 1000;
+  const IdenticalUniqueResult full = FindIdenticalUniquePrimers(text, 4, c, {}, RowBudget(std::uint64_t{1} << 30));
+  EXPECT_FALSE(full.budget_spent);
+  ASSERT_GT(full.same.size(), 30u);
+  ASSERT_GT(full.different.size(), 30u);
+  for (const std::uint64_t bytes : {std::uint64_t{0}, RowBudget::RowCost(40), 20 * RowBudget::RowCost(40),
+                                    200 * RowBudget::RowCost(40)}) {
+    SCOPED_TRACE(bytes);
+    const IdenticalUniqueResult cut = FindIdenticalUniquePrimers(text, 4, c, {}, RowBudget(bytes));
+    EXPECT_TRUE(cut.budget_spent);
+    EXPECT_EQ(cut.status, SearchStatus::kOk);
+    EXPECT_LT(cut.same.size() + cut.different.size(), full.same.size() + full.different.size());
+    EXPECT_TRUE(IsPrefix(cut.same, full.same));
+    EXPECT_TRUE(IsPrefix(cut.different, full.different));
+  }
+}
+
+// 64 copies of 5 kb ask for 320,000 lines of 64 occurrences each (about half a
+// gigabyte); a small budget stops after a few hundred lines.
+TEST(FindIdenticalUniquePrimers, HugeRequestStopsAtItsBudget) {
+  std::mt19937_64 rng(37);
+  const std::string copy = testing::RandomBases(rng, 5000);
+  std::string text;
+  for (int k = 0; k < 64; ++k) text += "S" + std::to_string(k) + ">" + copy + "<";
+  SearchConditions c = testing::DefaultConditions();
+  c.length = 20;
+  c.gc_range = 60;
+  c.tm_range = 1000;
+  const IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 64, c, {}, RowBudget(1 << 20));
+  EXPECT_TRUE(r.budget_spent);
+  EXPECT_GT(r.same.size(), 100u);
+  EXPECT_LT(r.same.size(), 2000u);
+  EXPECT_TRUE(r.different.empty());
+}
+
+TEST(BestSnpPairs, RowBudgetKeepsWholePairsFoundSoFar) {
+  Lines lines;
+  for (int i = 0; i < 3000; ++i) lines.push_back("ACGT" + std::string(1, "ACGT"[i % 4]) + ";S>;");
+  // About 4.5 million pairs in full; the budget holds a few thousand lines.
+  const BestSnpPairsResult cut = BestSnpPairs(lines, 5, RowBudget(1 << 18));
+  EXPECT_TRUE(cut.budget_spent);
+  EXPECT_GT(cut.pairs.size(), 100u);
+  EXPECT_LT(cut.pairs.size(), 10000u);
+  EXPECT_EQ(cut.pairs.size() % 2, 0u);
+  const Lines few(lines.begin(), lines.begin() + 100);
+  EXPECT_TRUE(IsPrefix(BestSnpPairs(few, 5, RowBudget(1 << 12)).pairs, reference::BestSnpPairs(few, 5)));
+  EXPECT_FALSE(BestSnpPairs(few, 5, RowBudget(1 << 30)).budget_spent);
+}
+
 TEST(BestSnpPairs, PairsLinesThatDifferOnlyInTheLastBase) {
   const Lines lines = {"ACGTA;A>;", "ACGTC;\nB>;", "TTTTT;A>;", "ACGTG;A>;", "ACGAA;A>;"};
-  EXPECT_EQ(BestSnpPairs(lines, 5),
+  EXPECT_EQ(BestSnpPairs(lines, 5).pairs,
             (Lines{"ACGTA;A>;", "ACGTC;\nB>;", "ACGTA;A>;", "ACGTG;A>;", "ACGTC;\nB>;", "ACGTG;A>;"}));
-  EXPECT_TRUE(BestSnpPairs({}, 5).empty());
+  EXPECT_TRUE(BestSnpPairs({}, 5).pairs.empty());
 }
 
 TEST(BestSnpPairs, EqualsTheNestedLoop) {
@@ -177,7 +252,7 @@ TEST(BestSnpPairs, EqualsTheNestedLoop) {
       lines.push_back(testing::RandomBases(rng, std::uniform_int_distribution<std::size_t>(0, 5)(rng), "AC") + ";S>;");
     }
     SCOPED_TRACE(round);
-    EXPECT_EQ(BestSnpPairs(lines, length), reference::BestSnpPairs(lines, length));
+    EXPECT_EQ(BestSnpPairs(lines, length).pairs, reference::BestSnpPairs(lines, length));
   }
 }
 

@@ -23,6 +23,22 @@ TEST(SearchTm, WorkedValues) {
   EXPECT_EQ(GcProportion(10, 22), static_cast<float>(10.0L / 22 * 100));
 }
 
+TEST(SearchTm, SaltProductRoundedToSingle) {
+  // 2 G/C in 10 bases: 0.41 x 20 rounded to single moves the last bit
+  // (1.12000012 without the rounding); a bound on that value shows it.
+  EXPECT_EQ(SearchTm(TmFormula::kSalt, 2, 10), 1.11999989f);
+  SearchConditions c = testing::DefaultConditions();
+  c.length = 10;
+  c.gc = 20;
+  c.gc_range = 0;
+  c.formula = TmFormula::kSalt;
+  c.tm_range = 0;
+  c.tm_target = 1.11999989f;
+  EXPECT_TRUE(AcceptsGcTm(c, 2));
+  c.tm_target = 1.12000012f;
+  EXPECT_FALSE(AcceptsGcTm(c, 2));
+}
+
 TEST(AcceptsGcTm, DefaultConditionsAcceptExactlyElevenGcOfTwentyTwo) {
   const SearchConditions c = testing::DefaultConditions();
   for (int g = 0; g <= 22; ++g) {
@@ -96,7 +112,7 @@ bool LiteralRejects(const std::vector<std::string>& texts, std::string_view wind
 TEST(AcceptedWindows, EqualsTheLiteralTestOfEveryCandidateWindow) {
   std::mt19937_64 rng(20240501);
   const char* alphabets[] = {"ACGT", "AT", "AC", "ACGTacgtN", "GC"};
-  for (int round = 0; round < 600; ++round) {
+  for (int round = 0; round < 1500; ++round) {
     SearchConditions c;
     c.length = std::uniform_int_distribution<int>(1, 14)(rng);
     c.formula = static_cast<TmFormula>(round % 3);
@@ -110,6 +126,11 @@ TEST(AcceptedWindows, EqualsTheLiteralTestOfEveryCandidateWindow) {
     const std::size_t n = round < 60 ? static_cast<std::size_t>(c.length + round % 3 - 1)
                                      : std::uniform_int_distribution<std::size_t>(0, 120)(rng);
     const std::string s = testing::RandomBases(rng, n, alphabets[round % 5]);
+    const std::size_t windows = CandidateWindowCount(n, c.length);
+    if (round % 2 == 1 && windows > 0) {  // a Tm bound on a window's own value
+      const std::size_t at = std::uniform_int_distribution<std::size_t>(0, windows - 1)(rng);
+      testing::BoundOnReferenceTm(rng, std::string_view(s).substr(at, static_cast<std::size_t>(c.length)), c);
+    }
     SCOPED_TRACE(s + " L=" + std::to_string(c.length));
     const std::vector<std::string> texts = LiteralTexts(filter);
     std::vector<std::uint32_t> expected;

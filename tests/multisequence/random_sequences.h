@@ -7,6 +7,7 @@
 #include <string>
 
 #include "multisequence/primer_conditions.h"
+#include "reference_search.h"
 
 namespace quenvar::testing {
 
@@ -22,6 +23,18 @@ inline SearchConditions DefaultConditions() {
   c.mono_limit = 1;
   c.dint_limit = 1;
   return c;
+}
+
+// Puts a Tm bound exactly on the reference's Tm of `window`, where a change of
+// precision moves windows across it: a tolerance of 0 to 3 whole degrees (exact in
+// single, double and extended precision) with the target above or below by it. The
+// GC test is opened so that the Tm decides.
+inline void BoundOnReferenceTm(std::mt19937_64& rng, std::string_view window, SearchConditions& c) {
+  c.gc = 50;
+  c.gc_range = 60;
+  const double tm = reference::WindowTm(window, c);
+  c.tm_range = static_cast<float>(std::uniform_int_distribution<int>(0, 3)(rng));
+  c.tm_target = std::bernoulli_distribution(0.5)(rng) ? tm + c.tm_range : tm - c.tm_range;
 }
 
 inline std::string RandomBases(std::mt19937_64& rng, std::size_t n, std::string_view alphabet = "ACGT") {

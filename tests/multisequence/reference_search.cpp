@@ -104,17 +104,39 @@ std::size_t Pos(std::string_view sub, std::string_view text) {
   return at == std::string_view::npos ? 0 : at + 1;
 }
 
-bool PassesGcTm(std::string_view window, const SearchConditions& c) {
-  const int length = c.length;
+namespace {
+
+int GcCount(std::string_view window) {
   int g = 0;
   for (char ch : window) {
     if (ch == 'G' || ch == 'C') ++g;
   }
+  return g;
+}
+
+float GcPercent(int g, int length) {
   float gc = 0;
   if (g != 0) gc = static_cast<float>(static_cast<long double>(g) / length * 100);
+  return gc;
+}
+
+}  // namespace
+
+bool PassesGcTm(std::string_view window, const SearchConditions& c) {
+  const float gc = GcPercent(GcCount(window), c.length);
   if (!(c.gc - c.gc_range <= static_cast<long double>(gc) && static_cast<long double>(gc) <= c.gc + c.gc_range)) {
     return false;
   }
+  const float tm = WindowTm(window, c);
+  const long double low = static_cast<long double>(c.tm_target) - c.tm_range;
+  const long double high = static_cast<long double>(c.tm_target) + c.tm_range;
+  return low <= tm && tm <= high;
+}
+
+float WindowTm(std::string_view window, const SearchConditions& c) {
+  const int length = c.length;
+  const int g = GcCount(window);
+  const float gc = GcPercent(g, length);
   float tm;
   if (c.formula == TmFormula::kBasic) {
     tm = static_cast<float>(4 * g + 2 * (length - g));
@@ -127,9 +149,7 @@ bool PassesGcTm(std::string_view window, const SearchConditions& c) {
     const float b = static_cast<float>(675 / length);
     tm = static_cast<float>(static_cast<long double>(81.5) + s + a - b);
   }
-  const long double low = static_cast<long double>(c.tm_target) - c.tm_range;
-  const long double high = static_cast<long double>(c.tm_target) + c.tm_range;
-  return low <= tm && tm <= high;
+  return tm;
 }
 
 IdenticalUniqueResult IdenticalUnique(std::string_view text, std::size_t file_count, const SearchConditions& c) {

@@ -17,6 +17,8 @@ std::size_t Pos(std::string_view sub, std::string_view text);
 
 // GC and Tm test of one window, written out step by step.
 bool PassesGcTm(std::string_view window, const SearchConditions& c);
+// The window's Tm by the formula of `c`, as that test computes it.
+float WindowTm(std::string_view window, const SearchConditions& c);
 
 IdenticalUniqueResult IdenticalUnique(std::string_view text, std::size_t file_count, const SearchConditions& c);
 

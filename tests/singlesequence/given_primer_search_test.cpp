@@ -47,13 +47,13 @@ TEST_F(GivenPrimerTest, SenseBranchPartnersDownstream) {
   for (std::size_t i = 0; i < rows.antisense_rows.size(); ++i) {
     const int q = 528 + static_cast<int>(i);
     EXPECT_EQ(rows.antisense_rows[i],
-              ReverseComplement(sequence_.substr(q - 1, 22)) + "-" + std::to_string(q));
+              SearchTextReverseComplement(sequence_.substr(q - 1, 22)) + "-" + std::to_string(q));
     EXPECT_EQ(rows.sense_rows[i], "100-" + primer);
   }
 }
 
 TEST_F(GivenPrimerTest, AntisenseBranchPartnersUpstream) {
-  const std::string primer = ReverseComplement(sequence_.substr(599, 22));  // site at 600
+  const std::string primer = SearchTextReverseComplement(sequence_.substr(599, 22));  // site at 600
   const GivenPrimerRows rows = GivenPrimerSearch(sequence_, primer, Permissive(450, 500));
   EXPECT_EQ(rows.branch, GivenPrimerBranch::kAntisense);
   EXPECT_EQ(rows.messages, std::vector{SearchMessage::kPrimerCanBeAntisense});
@@ -101,8 +101,8 @@ TEST(GivenPrimerSearch, DinucleotideFilterInBothBranches) {
     std::string row_with_limit_2;
   } rows[] = {
       {"sense", primer + partner, primer, 20, 30,
-       ReverseComplement(partner) + "-11"},
-      {"antisense", partner + primer, ReverseComplement(primer), 10, 20, "1-" + partner},
+       SearchTextReverseComplement(partner) + "-11"},
+      {"antisense", partner + primer, SearchTextReverseComplement(primer), 10, 20, "1-" + partner},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -144,7 +144,7 @@ TEST_F(GivenPrimerTest, PartnerWindowNearTheEnds) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string site_text = sequence_.substr(row.site - 1, 10);
-    const std::string typed = row.sense ? site_text : ReverseComplement(site_text);
+    const std::string typed = row.sense ? site_text : SearchTextReverseComplement(site_text);
     const GivenPrimerRows result =
         GivenPrimerSearch(sequence_, typed, Permissive(row.min_amplified, row.max_amplified));
     ASSERT_EQ(result.site, row.site);
@@ -157,7 +157,7 @@ TEST_F(GivenPrimerTest, PartnerWindowNearTheEnds) {
     for (std::size_t i = 0; i < partners.size(); ++i) {
       const int q = row.first + static_cast<int>(i);
       const std::string text = sequence_.substr(q - 1, 10);
-      EXPECT_EQ(partners[i], row.sense ? ReverseComplement(text) + "-" + std::to_string(q)
+      EXPECT_EQ(partners[i], row.sense ? SearchTextReverseComplement(text) + "-" + std::to_string(q)
                                        : std::to_string(q) + "-" + text);
     }
   }
@@ -165,17 +165,19 @@ TEST_F(GivenPrimerTest, PartnerWindowNearTheEnds) {
 
 TEST(GivenPrimerSearch, SameRowsAsReferenceOnRandomCases) {
   std::mt19937 rng(99);
-  for (int round = 0; round < 5000; ++round) {
+  int with_partners[2] = {0, 0};  // sense, antisense branch
+  for (int round = 0; round < 10000; ++round) {
     const int primer_length = std::uniform_int_distribution<int>(1, 24)(rng);
     const std::string s = test_support::RandomTemplate(rng, primer_length);
-    const test_support::RandomCase rc = test_support::RandomConditions(rng, s, primer_length);
+    const test_support::RandomCase rc =
+        test_support::RandomConditions(rng, s, primer_length, /*single_product=*/false);
     std::string typed = test_support::RandomSequence(rng, primer_length);
     const int how = std::uniform_int_distribution<int>(0, 3)(rng);
     if (how < 3 && static_cast<int>(s.size()) >= primer_length) {
       const int at = std::uniform_int_distribution<int>(
           0, static_cast<int>(s.size()) - primer_length)(rng);
       typed = s.substr(at, primer_length);
-      if (how == 1) typed = ReverseComplement(typed);
+      if (how == 1) typed = SearchTextReverseComplement(typed);
       if (how == 2)
         for (char& ch : typed) ch = static_cast<char>(ch - 'A' + 'a');
     }
@@ -190,7 +192,11 @@ TEST(GivenPrimerSearch, SameRowsAsReferenceOnRandomCases) {
     ASSERT_EQ(rows.sense_rows, ref.sense_rows);
     ASSERT_EQ(rows.antisense_rows, ref.antisense_rows);
     ASSERT_EQ(rows.messages, ref.messages);
+    if (!rows.sense_rows.empty()) ++with_partners[rows.branch == GivenPrimerBranch::kSense ? 0 : 1];
   }
+  // The cases reach the partner rows of both branches.
+  EXPECT_GT(with_partners[0], 850);
+  EXPECT_GT(with_partners[1], 140);
 }
 
 }  // namespace

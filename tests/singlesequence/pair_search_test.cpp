@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 
 #include "example_template.h"
 #include "random_cases.h"
 #include "reference_search.h"
+#include "singlesequence/given_primer_search.h"
 #include "singlesequence/window_scan.h"
 
 namespace quenvar::singlesequence {
@@ -23,19 +25,7 @@ using test_support::kExampleTemplate;
 int Position(const std::string& sense_row) { return std::stoi(sense_row); }
 int AntisensePosition(const std::string& row) { return std::stoi(row.substr(row.find('-') + 1)); }
 
-// Every window passes.
-SingleSequenceConditions Permissive(int length) {
-  SingleSequenceConditions c;
-  c.sense_length = c.antisense_length = length;
-  c.gc_target = 50;
-  c.gc_tolerance = 100;
-  c.tm_sense = c.tm_antisense = 40;
-  c.tm_sense_tolerance = 1000;
-  c.tm_antisense_tolerance = 1000;
-  c.formula = TmFormula::kBasic;
-  c.repeats = {100, 100};
-  return c;
-}
+SingleSequenceConditions Permissive(int length) { return test_support::EveryWindowPasses(length); }
 
 TEST(PairSearch, ExampleTemplateWithSimple) {
   const SingleSequenceConditions c = ExampleConditions();
@@ -93,7 +83,7 @@ TEST(PairSearch, WindowRangesAndOneSidedOutcomes) {
   ASSERT_EQ(rows.antisense_rows.size(), 141u);  // Lmin .. N - lenAS, not the last window
   EXPECT_EQ(AntisensePosition(rows.antisense_rows.front()), 50);
   EXPECT_EQ(AntisensePosition(rows.antisense_rows.back()), 190);
-  EXPECT_EQ(rows.antisense_rows.front(), ReverseComplement(s.substr(49, 10)) + "-50");
+  EXPECT_EQ(rows.antisense_rows.front(), SearchTextReverseComplement(s.substr(49, 10)) + "-50");
 
   c.tm_antisense_tolerance = -1;
   rows = PairSearch(s, c);
@@ -213,12 +203,74 @@ TEST(Searches, ProgressInBoundedSteps) {
   EXPECT_EQ(reported.back(), kSearchProgressTotal);
 }
 
+bool IsPrefix(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+  return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+}
+
+// A spent budget stops the rows where it ran out: the rows found so far, in
+// order, pairs in step, and the outcome's messages unchanged.
+TEST(Searches, RowBudgetKeepsTheRowsFoundSoFar) {
+  std::mt19937 rng(17);
+  const std::string s = test_support::RandomSequence(rng, 300);
+  const SingleSequenceConditions c = test_support::EveryWindowPasses(10, 20, 60);
+  const std::string typed = s.substr(99, 10);
+  struct Search {
+    const char* name;
+    std::function<SearchRows(RowBudget)> run;
+    bool pairs;
+  } searches[] = {
+      {"pair", [&](RowBudget b) { return PairSearch(s, c, {}, b); }, true},
+      {"sense only", [&](RowBudget b) { return SenseOnlySearch(s, c, {}, b); }, false},
+      {"antisense only", [&](RowBudget b) { return AntisenseOnlySearch(s, c, {}, b); }, false},
+      {"given primer",
+       [&](RowBudget b) -> SearchRows { return GivenPrimerSearch(s, typed, c, {}, b); }, true},
+  };
+  for (const Search& search : searches) {
+    SCOPED_TRACE(search.name);
+    const SearchRows full = search.run(RowBudget(std::uint64_t{1} << 30));
+    EXPECT_FALSE(full.budget_spent);
+    const std::size_t full_rows = full.sense_rows.size() + full.antisense_rows.size();
+    ASSERT_GT(full_rows, 30u);
+    for (const std::uint64_t bytes : {std::uint64_t{0}, RowBudget::RowCost(16),
+                                      10 * RowBudget::RowCost(16), 30 * RowBudget::RowCost(16)}) {
+      SCOPED_TRACE(bytes);
+      const SearchRows cut = search.run(RowBudget(bytes));
+      EXPECT_TRUE(cut.budget_spent);
+      EXPECT_LT(cut.sense_rows.size() + cut.antisense_rows.size(), full_rows);
+      EXPECT_TRUE(IsPrefix(cut.sense_rows, full.sense_rows));
+      EXPECT_TRUE(IsPrefix(cut.antisense_rows, full.antisense_rows));
+      if (search.pairs) {
+        EXPECT_EQ(cut.sense_rows.size(), cut.antisense_rows.size());
+      }
+      EXPECT_EQ(cut.messages, full.messages);
+    }
+  }
+}
+
+// 10 kb with amplified lengths 1 .. 10000 asks for about 50 million pairs; a
+// small budget stops the pairing after a few thousand, not after building them.
+TEST(Searches, HugePairRequestStopsAtItsBudget) {
+  std::mt19937 rng(23);
+  const std::string s = test_support::RandomSequence(rng, 10000);
+  const SearchRows rows =
+      PairSearch(s, test_support::EveryWindowPasses(20, 1, 10000), {}, RowBudget(1 << 20));
+  EXPECT_TRUE(rows.budget_spent);
+  EXPECT_GT(rows.sense_rows.size(), 1000u);
+  EXPECT_LT(rows.sense_rows.size(), 20000u);
+  EXPECT_EQ(rows.sense_rows.size(), rows.antisense_rows.size());
+  EXPECT_TRUE(rows.messages.empty());
+}
+
 TEST(Searches, SameRowsAsReferenceOnRandomCases) {
   std::mt19937 rng(20240517);
+  int with_pairs = 0;
+  int with_sense = 0;
+  int with_antisense = 0;
   for (int round = 0; round < 3000; ++round) {
     const int primer_length = std::uniform_int_distribution<int>(1, 24)(rng);
     const std::string s = test_support::RandomTemplate(rng, primer_length);
-    const test_support::RandomCase rc = test_support::RandomConditions(rng, s, primer_length);
+    const test_support::RandomCase rc =
+        test_support::RandomConditions(rng, s, primer_length, /*single_product=*/true);
     const SingleSequenceConditions& c = rc.conditions;
     SCOPED_TRACE(::testing::Message() << "round " << round << " template " << s);
 
@@ -238,7 +290,15 @@ TEST(Searches, SameRowsAsReferenceOnRandomCases) {
         reference::AntisenseOnlySearch(s, c, rc.repeat_text, rc.dint_text);
     ASSERT_EQ(antisense.antisense_rows, ref_antisense.antisense_rows);
     ASSERT_EQ(antisense.messages, ref_antisense.messages);
+
+    with_pairs += pair.messages.empty();
+    with_sense += !sense.sense_rows.empty();
+    with_antisense += !antisense.antisense_rows.empty();
   }
+  // The cases reach every kind of row, not only the messages.
+  EXPECT_GT(with_pairs, 450);
+  EXPECT_GT(with_sense, 900);
+  EXPECT_GT(with_antisense, 600);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "random_cases.h"
 
 #include <algorithm>
+#include <type_traits>
 
+#include "reference_search.h"
 #include "toolkit/funcioncomplementaria.h"
 
 namespace quenvar::singlesequence::test_support {
@@ -52,7 +54,8 @@ std::string RandomTemplate(std::mt19937& rng, int primer_length) {
   }
 }
 
-RandomCase RandomConditions(std::mt19937& rng, const std::string& sequence, int sense_length) {
+RandomCase RandomConditions(std::mt19937& rng, const std::string& sequence, int sense_length,
+                            bool single_product) {
   RandomCase rc;
   SingleSequenceConditions& c = rc.conditions;
   const int n = static_cast<int>(sequence.size());
@@ -97,11 +100,42 @@ RandomCase RandomConditions(std::mt19937& rng, const std::string& sequence, int 
   auto tolerance = [&] { return Uniform(rng, 0, 10) * (Uniform(rng, 0, 1) ? 1.0 : 0.3); };
   c.tm_sense_tolerance = static_cast<float>(tolerance());
   c.tm_antisense_tolerance = tolerance();
+  if (Uniform(rng, 0, 1) == 0) {
+    // A whole tolerance keeps the bound exact: the target is the window's
+    // single-precision Tm plus or minus it, in double and extended precision.
+    auto bound = [&](int length, double& target, auto& tolerance_box) {
+      if (n < length) return;
+      const double tm = reference::WindowTm(sequence.substr(Uniform(rng, 0, n - length), length),
+                                            c.formula, single_product);
+      const int whole = Uniform(rng, 0, 1) == 0 ? 0 : Uniform(rng, 1, 2);
+      tolerance_box = static_cast<std::remove_reference_t<decltype(tolerance_box)>>(whole);
+      target = Uniform(rng, 0, 1) ? tm + whole : tm - whole;
+    };
+    bound(c.sense_length, c.tm_sense, c.tm_sense_tolerance);
+    bound(c.antisense_length, c.tm_antisense, c.tm_antisense_tolerance);
+    c.gc_target = 50;  // the Tm decides
+    c.gc_tolerance = 50;
+  }
   static const char* const kLimits[] = {"0", "1", "2", "3", "2", "3", "00", "-1"};
   rc.repeat_text = kLimits[Uniform(rng, 0, 7)];
   rc.dint_text = kLimits[Uniform(rng, 0, 7)];
   c.repeats = LimitsFromTexts(rc.repeat_text, rc.dint_text);
   return rc;
+}
+
+SingleSequenceConditions EveryWindowPasses(int length, int min_amplified, int max_amplified) {
+  SingleSequenceConditions c;
+  c.sense_length = c.antisense_length = length;
+  c.min_amplified = min_amplified;
+  c.max_amplified = max_amplified;
+  c.gc_target = 50;
+  c.gc_tolerance = 100;
+  c.tm_sense = c.tm_antisense = 40;
+  c.tm_sense_tolerance = 1000;
+  c.tm_antisense_tolerance = 1000;
+  c.formula = TmFormula::kBasic;
+  c.repeats = {100, 100};
+  return c;
 }
 
 RepeatLimits LimitsFromTexts(const std::string& repeat_text, const std::string& dint_text) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/funcioncomplementaria.h"
+#include "toolkit/search_text.h"
 
 namespace quenvar::singlesequence::reference {
 namespace {
@@ -42,7 +42,7 @@ std::string Copy(const std::string& s, long long index, long long count) {
 }
 
 std::string ReverseComplement(const std::string& text) {
-  return FuncionComplementaria(std::string(text.rbegin(), text.rend()));
+  return SearchTextComplement(std::string(text.rbegin(), text.rend()));
 }
 
 struct Side {
@@ -53,32 +53,47 @@ struct Side {
   bool single_product;   // 0.41 x GC% rounded to single before the salt sum
 };
 
-bool Passes(const std::string& w, const Side& side, const SingleSequenceConditions& c,
-            const std::vector<std::string>& filters) {
-  for (const std::string& f : filters)
-    if (Contains(w, f)) return false;
-  const int l = side.length;
+int GcCount(const std::string& w, int l) {
   int gc = 0;
   for (int i = 0; i < l; ++i)
     if (w[i] == 'G' || w[i] == 'C') ++gc;
-  const long long divisor = side.antisense ? static_cast<long long>(w.size()) : l;
+  return gc;
+}
+
+float GcPercent(int gc, long long divisor) {
   float percent = 0;
   if (gc != 0) percent = static_cast<float>(static_cast<long double>(gc) / divisor * 100);
-  const long double low_gc = static_cast<long double>(c.gc_target) - c.gc_tolerance;
-  const long double high_gc = static_cast<long double>(c.gc_target) + c.gc_tolerance;
-  if (!(low_gc <= percent && percent <= high_gc)) return false;
+  return percent;
+}
+
+float Tm(int gc, int l, float percent, TmFormula formula, bool single_product) {
   float tm = 0;
-  if (c.formula == TmFormula::kBasic) {
+  if (formula == TmFormula::kBasic) {
     tm = static_cast<float>(4 * gc + 2 * (l - gc));
-  } else if (c.formula == TmFormula::kSimple) {
+  } else if (formula == TmFormula::kSimple) {
     tm = static_cast<float>(static_cast<long double>(64.9) +
                             41 * (gc - static_cast<long double>(16.4)) / l);
   } else {
     const float minus = -21.58f;
     long double product = static_cast<long double>(0.41) * percent;  // a double constant
-    if (side.single_product) product = static_cast<float>(product);
+    if (single_product) product = static_cast<float>(product);
     tm = static_cast<float>(81.5L + minus + product - (675 / l));
   }
+  return tm;
+}
+
+bool Passes(const std::string& w, const Side& side, const SingleSequenceConditions& c,
+            const std::vector<std::string>& filters) {
+  for (const std::string& f : filters)
+    if (Contains(w, f)) return false;
+  const int l = side.length;
+  const int gc = GcCount(w, l);
+  const long long divisor = side.antisense ? static_cast<long long>(w.size()) : l;
+  const float percent = GcPercent(gc, divisor);
+  const long double low_gc = static_cast<long double>(c.gc_target) - c.gc_tolerance;
+  const long double high_gc = static_cast<long double>(c.gc_target) + c.gc_tolerance;
+  if (!(low_gc <= percent && percent <= high_gc)) return false;
+  const float tm = Tm(gc, l, percent, c.formula, side.single_product);
   const long double low_tm = side.tm_target - side.tm_tolerance;
   const long double high_tm = side.tm_target + side.tm_tolerance;
   return low_tm <= tm && tm <= high_tm;
@@ -97,6 +112,12 @@ std::string Row(const std::string& text, long long position) {
 }
 
 }  // namespace
+
+float WindowTm(const std::string& window, TmFormula formula, bool single_product) {
+  const int l = static_cast<int>(window.size());
+  const int gc = GcCount(window, l);
+  return Tm(gc, l, GcPercent(gc, l), formula, single_product);
+}
 
 SearchRows PairSearch(const std::string& sequence, const SingleSequenceConditions& c,
                       const std::string& repeat_text, const std::string& dint_text) {

@@ -17,6 +17,10 @@ SearchRows SenseOnlySearch(const std::string& sequence,
 SearchRows AntisenseOnlySearch(const std::string& sequence,
                                const SingleSequenceConditions& conditions,
                                const std::string& repeat_text, const std::string& dint_text);
+// The Tm these searches give a whole window: single_product for the pair
+// searches, which round 0.41 x GC% to single, not for the given-primer search.
+float WindowTm(const std::string& window, TmFormula formula, bool single_product);
+
 GivenPrimerRows GivenPrimerSearch(const std::string& sequence, const std::string& typed_primer,
                                   const SingleSequenceConditions& conditions,
                                   const std::string& repeat_text, const std::string& dint_text);

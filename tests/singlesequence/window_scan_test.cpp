@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "reference_search.h"
+#include "singlesequence/given_primer_search.h"
 #include "singlesequence/pair_search.h"
 
 namespace quenvar::singlesequence {
@@ -30,6 +31,37 @@ TEST(WindowTm, SaltProductPrecisionDiffersBetweenSearches) {
   // 2 G/C in 10 bases: rounding 0.41 x 20 to single first moves the last bit.
   EXPECT_EQ(WindowTm(2, MakeTest(10, TmFormula::kSalt, SaltProduct::kSingle)), 1.11999989f);
   EXPECT_EQ(WindowTm(2, MakeTest(10, TmFormula::kSalt, SaltProduct::kExtended)), 1.12000012f);
+}
+
+// The same 10-mers through the searches: a Tm bound exactly on one value keeps
+// them in the pair searches only, on the other in the given-primer search only.
+TEST(WindowTm, SaltProductPrecisionThroughTheSearches) {
+  const std::string s = "ATGATCATTA" "TTAGTACTAA";  // 2 G/C in each half
+  SingleSequenceConditions c;
+  c.sense_length = c.antisense_length = 10;
+  c.min_amplified = 11;
+  c.max_amplified = 30;
+  c.gc_target = 20;
+  c.formula = TmFormula::kSalt;
+  c.repeats = {100, 100};
+  struct Row {
+    float tm;
+    bool pair_searches, given_primer;
+  } rows[] = {{1.11999989f, true, false}, {1.12000012f, false, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.tm);
+    c.tm_sense = c.tm_antisense = row.tm;
+    const SearchRows pair = PairSearch(s, c);
+    EXPECT_EQ(pair.sense_rows.empty(), !row.pair_searches);
+    if (!pair.sense_rows.empty()) {
+      EXPECT_EQ(pair.sense_rows.front(), "1-ATGATCATTA");
+      EXPECT_EQ(pair.antisense_rows.front(), "TTAGTACTAA-11");
+    }
+    EXPECT_EQ(SenseOnlySearch(s, c).sense_rows.empty(), !row.pair_searches);
+    const GivenPrimerRows given = GivenPrimerSearch(s, "ATGATCATTA", c);
+    EXPECT_EQ(given.branch, GivenPrimerBranch::kSense);
+    EXPECT_EQ(given.antisense_rows.empty(), !row.given_primer);
+  }
 }
 
 TEST(WindowTm, SaltConstantIsADouble) {
