@@ -9,25 +9,13 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "multisequence/packed_windows.h"
 #include "multisequence/primer_filters.h"
 #include "multisequence/search_progress.h"
 #include "multisequence/sequence_records.h"
 
 namespace quenvar {
 namespace {
-
-// Windows of up to 32 bases of A, C, G, T pack exactly into 64 bits.
-constexpr int kMaxPackedLength = 32;
-
-int BaseCode(char c) {
-  switch (c) {
-    case 'A': return 0;
-    case 'C': return 1;
-    case 'G': return 2;
-    case 'T': return 3;
-    default: return -1;
-  }
-}
 
 // A window whose text may be shared with others: an accepted window, or the window
 // ending on the last base, which is no candidate but still makes a record contain
@@ -43,28 +31,6 @@ struct TextWindow {
   std::uint32_t entry;
   std::uint32_t record;
 };
-
-// Stable LSD radix sort on the low `bits` bits of the key; skips digits that all
-// windows share.
-void RadixSort(std::vector<PackedWindow>& windows, int bits) {
-  constexpr int kDigit = 11;
-  constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
-  std::vector<PackedWindow> scratch(windows.size());
-  std::vector<std::size_t> count(kBuckets);
-  for (int shift = 0; shift < bits; shift += kDigit) {
-    std::fill(count.begin(), count.end(), 0);
-    for (const PackedWindow& w : windows) ++count[(w.key >> shift) & (kBuckets - 1)];
-    if (std::any_of(count.begin(), count.end(), [&](std::size_t c) { return c == windows.size(); })) continue;
-    std::size_t sum = 0;
-    for (std::size_t& c : count) {
-      const std::size_t here = c;
-      c = sum;
-      sum += here;
-    }
-    for (const PackedWindow& w : windows) scratch[count[(w.key >> shift) & (kBuckets - 1)]++] = w;
-    windows.swap(scratch);
-  }
-}
 
 // Which records contain each window's text: windows of one text form a group. Up to
 // 64 records, each window keeps its group's records as a bit mask, which the line
@@ -186,8 +152,7 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
   std::vector<TextWindow> unpacked;
   std::size_t entries = result.candidate_count;
   for (std::uint8_t c : last_window_joins) entries += c;
-  if (length <= kMaxPackedLength) packed.reserve(entries);
-  const std::uint64_t mask = length >= kMaxPackedLength ? ~std::uint64_t{0} : (std::uint64_t{1} << (2 * length)) - 1;
+  if (length <= detail::kMaxPackedLength) packed.reserve(entries);
   std::uint32_t entry = 0;
   for (std::size_t r = 0; r < records.size(); ++r) {
     const std::string_view s = records[r].sequence;
@@ -196,17 +161,14 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
     const auto record = static_cast<std::uint32_t>(r);
     // Roll the packed key along the record; a window holding a non-base character
     // (or longer than 32) is grouped by its text instead.
-    std::uint64_t key = 0;
-    std::size_t clean_run = 0;  // bases A, C, G, T ending at the current character
+    detail::WindowRoller roller(l);
     std::size_t next = 0;
     for (std::size_t i = 0; i < s.size() && next < count; ++i) {
-      const int code = BaseCode(s[i]);
-      key = ((key << 2) | static_cast<std::uint64_t>(code < 0 ? 0 : code)) & mask;
-      clean_run = code < 0 ? 0 : clean_run + 1;
+      roller.Push(s[i]);
       const std::size_t start = next < starts.size() ? starts[next] : s.size() - l;
       if (i + 1 < l || start != i + 1 - l) continue;
-      if (length <= kMaxPackedLength && clean_run >= l) {
-        packed.push_back({key, entry, record});
+      if (roller.Packed()) {
+        packed.push_back({roller.Key(), entry, record});
       } else {
         unpacked.push_back({s.substr(start, l), entry, record});
       }
@@ -217,7 +179,7 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
   }
 
   RecordSets sets(entries, records.size());
-  RadixSort(packed, 2 * std::min(length, kMaxPackedLength));
+  detail::RadixSortByKey(packed, 2 * std::min(length, detail::kMaxPackedLength));
   sets.Add(packed, [](const PackedWindow& x, const PackedWindow& y) { return x.key == y.key; });
   std::vector<PackedWindow>().swap(packed);
   std::sort(unpacked.begin(), unpacked.end(), [](const TextWindow& x, const TextWindow& y) {
