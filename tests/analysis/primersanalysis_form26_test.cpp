@@ -2,7 +2,9 @@
 // their boxes, messages, listings, the resets, the clipboard menu, the
 // conversions, the language switch, the screen fit and the three prints.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -335,6 +337,50 @@ acgtaa_self},
     EXPECT_EQ(Items(form->ListBoxB), row.list3);
     EXPECT_EQ(Items(form->ListBoxC), row.list2);
   }
+}
+
+long PeakMemoryKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// The listings of a 20 kb pair add up to gigabytes of lines; the lists make
+// each line when it is read, so the pair costs memory linear in its length
+// and a keystroke stays short.
+TEST_F(AnalysisWindowTest, ListingsOfALongPairAreMadeAsTheyAreRead) {
+  constexpr int kLength = 20000;
+  TForm26* form = Open();
+  const long before = PeakMemoryKb();
+  form->Edit1->SetText(std::string(kLength - 1, 'A'));
+  form->Edit12->SetText(std::string(kLength, 'T'));
+  // The last base, typed.
+  const auto start = std::chrono::steady_clock::now();
+  User::Type(form->Edit1, std::string(kLength, 'A'));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_LT(PeakMemoryKb() - before, 100 * 1024);
+
+  for (TListBox* list : {form->ListBox1, form->ListBox3, form->ListBox2, form->ListBoxA,
+                         form->ListBoxB, form->ListBoxC}) {
+    EXPECT_EQ(list->Count(), 2 * kLength - 1) << list->Name();
+  }
+  // Sense A x L against antisense T x L: the partner line of shift s pairs
+  // L - s bases. A against A never pairs.
+  const auto between = [](int shift) {
+    return std::string(3 + shift, ' ') + std::string(kLength - shift, 'T') +
+           std::string(shift, '-') + " 5´ ANTISENSE PRIMER";
+  };
+  const std::string sense_line = "5´ " + std::string(kLength, 'A');
+  // Lines of 40,000 characters: compared without printing them.
+  for (TListBox* list : {form->ListBox3, form->ListBoxB}) {
+    SCOPED_TRACE(list->Name());
+    EXPECT_TRUE(list->Items()->Get(0) == between(kLength - 1));
+    EXPECT_TRUE(list->Items()->Get(1) == sense_line);
+    EXPECT_TRUE(list->Items()->Get(kLength) == between(kLength / 2 - 1));
+    EXPECT_TRUE(list->Items()->Get(2 * kLength - 2) == between(0));
+  }
+  EXPECT_TRUE(form->ListBox1->Items()->Get(2 * kLength - 2) == "   " + std::string(kLength, '-') + " 5´");
+  EXPECT_TRUE(form->ListBox2->Items()->Get(2 * kLength - 2) == "   " + std::string(kLength, '-') + " 5´ ");
 }
 
 // ---------------------------------------------------------------- resets, clipboard, close
