@@ -273,6 +273,11 @@ int QtUser::ListSelectedRow(const TListBox* list) {
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+std::string QtUser::ListRowText(const TListBox* list, int row) {
+  QListView* view = ListViewOf(list);
+  return FromQ(view->model()->data(view->model()->index(row, 0), Qt::DisplayRole).toString());
+}
+
 void QtUser::ProcessEvents() {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
@@ -281,6 +286,19 @@ void QtUser::ProcessEvents() {
 void QtUser::PaintWindow(const TControl* control) {
   QWidget* window = WidgetOf(control)->window();
   (void)window->grab();
+}
+
+void QtUser::RepaintWindow(const TControl* control) { WidgetOf(control)->window()->repaint(); }
+
+std::vector<std::uint32_t> QtUser::Snapshot(const TControl* control) {
+  const QImage image = WidgetOf(control)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+    pixels.insert(pixels.end(), line, line + image.width());
+  }
+  return pixels;
 }
 
 }  // namespace quenvar::qtws

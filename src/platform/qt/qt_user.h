@@ -2,8 +2,10 @@
 // mouse events, for integration tests and the benchmarks. No Qt header here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/vcl/forms.h"
 
@@ -59,11 +61,17 @@ class QtUser {
   // Rows the list's view holds, and the row it shows selected (-1 for none).
   static int ListRows(const TListBox* list);
   static int ListSelectedRow(const TListBox* list);
+  // The text the list's view is given to draw for a row.
+  static std::string ListRowText(const TListBox* list, int row);
 
   // Handles pending events; also lays out and paints what is due.
   static void ProcessEvents();
   // Paints the control's window into an image right now (forces layout and paint).
   static void PaintWindow(const TControl* control);
+  // Repaints the control's window on the screen right now, every widget of it.
+  static void RepaintWindow(const TControl* control);
+  // The control's widget painted now, as 0xAARRGGBB rows.
+  static std::vector<std::uint32_t> Snapshot(const TControl* control);
 };
 
 }  // namespace quenvar::qtws
