@@ -7,22 +7,16 @@
 
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "analysis/primersanalysis_form26.h"
+#include "bench/analysis/random_primer.h"
 #include "platform/qt/qt_user.h"
 
 namespace quenvar {
 namespace {
 
-std::string RandomPrimer(int length, unsigned seed) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> pick(0, 3);
-  std::string out;
-  for (int i = 0; i < length; ++i) out += "ACGT"[pick(rng)];
-  return out;
-}
+using bench::RandomPrimer;
 
 // Each iteration is one keystroke, alternately a base typed at the end of the
 // sense primer and its erasure, followed by the events it posts (the lists'
