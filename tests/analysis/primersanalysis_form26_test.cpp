@@ -75,6 +75,13 @@ class AnalysisWindowTest : public testing::HeadlessTest {
             f->Edit15->Text(), f->Edit16->Text()};
   }
   static Lines Items(TListBox* list) { return list->Items()->Lines(); }
+
+  // A row of a table came with the dialogs it scripted, in their texts, and
+  // no other; checked before the next row clears the records.
+  void ExpectScriptedDialogs() {
+    EXPECT_TRUE(ws.Failures().empty()) << ::testing::PrintToString(ws.Failures());
+    EXPECT_TRUE(ws.Leftovers().empty()) << ::testing::PrintToString(ws.Leftovers());
+  }
 };
 
 // ---------------------------------------------------------------- numbers
@@ -100,6 +107,9 @@ TEST_F(AnalysisWindowTest, TypedPrimersShowTheWorkedValuesInEitherPanel) {
        {"1", "1", "1", "1", "4", "50", "1314.8", "12", "-82.7", "-105."}},
       {"53 G+C of 100 shows 52", Repeat("G", 53) + Repeat("A", 47), Repeat("G", 53) + Repeat("A", 47),
        {"47", "53", "0", "0", "100", "52", "32248", "306", "79.90", "92.43"}},
+      // 16.4 and 64.9 are doubles: the simple Tm is 5.8600000000000115, not 5.86.
+      {"10-mer with 2 G+C", "ATTAGCATTA", "ATTAGCATTA",
+       {"4", "1", "1", "4", "10", "20", "3167.03", "24", "5.860", "5.102"}},
   };
   for (const auto& row : rows) {
     for (const bool sense : {true, false}) {
@@ -174,6 +184,7 @@ TEST_F(AnalysisWindowTest, BadCharactersAreReportedOnceAndEmptyTheirPanels) {
     if (!row.messages.empty()) {
       EXPECT_FALSE(form->BtnAnalysis->Down());
     }
+    ExpectScriptedDialogs();
   }
 }
 
@@ -490,6 +501,7 @@ TEST_F(AnalysisWindowTest, Conversions) {
     EXPECT_EQ(form->Edit12->Text(), row.antisense_after);
     EXPECT_EQ(form->Edit22->Text(), row.position_after_sense);
     EXPECT_EQ(form->Edit23->Text(), row.position_after_antisense);
+    ExpectScriptedDialogs();
     if (row.question && row.answer == IDNO) continue;
     ASSERT_EQ(ws.Messages().size(), row.question ? 1u : 0u);
     if (row.question) {
