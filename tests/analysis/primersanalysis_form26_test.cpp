@@ -350,6 +350,22 @@ acgtaa_self},
   }
 }
 
+// The hidden reordering button, clicked on its own, reorders the lists as
+// they stand into work lists that still hold the run's lines.
+TEST_F(AnalysisWindowTest, ReorderingButtonAppendsToTheWorkLists) {
+  TForm26* form = Open();
+  User::Type(form->Edit1, "ACGT");
+  const Lines once = Items(form->ListBox1);
+  ASSERT_EQ(once.size(), 7u);
+  form->ReversaPrimers->Click();
+  Lines twice = once;
+  for (std::size_t i = once.size() - 1; i >= 1; --i) twice.push_back(once[i]);
+  EXPECT_EQ(Items(form->ListBox1), twice);
+  EXPECT_EQ(Items(form->ListBoxA), twice);
+  EXPECT_EQ(form->ListBox3->Count(), 0);
+  EXPECT_EQ(form->ListBox2->Count(), 0);
+}
+
 long PeakMemoryKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
