@@ -70,10 +70,7 @@ class SourceModel final : public QAbstractListModel {
     if (row.size() <= limit) return ToQ(row);
     // A character takes at most 4 bytes: the cut keeps `limit` whole ones.
     QString text = ToQ(row.substr(0, 4 * limit));
-    if (text.size() > shown_length_) {
-      text.truncate(shown_length_);
-      if (text.back().isHighSurrogate()) text.chop(1);
-    }
+    text.truncate(Utf16Index(text, shown_length_));
     return text;
   }
 
