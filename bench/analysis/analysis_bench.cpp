@@ -1,7 +1,8 @@
-// Benchmark of one complete analysis run (both panels, three listings,
-// reordered) on primer pairs of 25, 100 and 1,000 bases, against a plain
-// listing that follows the window's procedure literally; and the same run
-// through the shown window on the headless widgetset, boxes and lists written.
+// Benchmarks of the analysis window's work on primer pairs of 25 to 20,000
+// bases. The three listings, every line made, against a plain listing that
+// follows the window's procedure literally (appending a symbol at a time); one
+// analysis run as a keystroke starts it (numbers, listings made on demand);
+// and the same run through the shown window on the headless widgetset.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -11,20 +12,15 @@
 #include "analysis/complementarity_listing.h"
 #include "analysis/primer_analysis.h"
 #include "analysis/primersanalysis_form26.h"
+#include "bench/analysis/random_primer.h"
 #include "platform/headless/headless_widgetset.h"
 
 namespace {
 
-std::string RandomPrimer(int length, unsigned seed) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> pick(0, 3);
-  std::string out;
-  for (int i = 0; i < length; ++i) out += "ACGT"[pick(rng)];
-  return out;
-}
+using quenvar::bench::RandomPrimer;
 
-// The listing as the window's procedure reads: 1-based, a symbol appended at
-// a time, then the reordering through a work list.
+// The listing as the window's procedure reads, written plainly: 1-based, a
+// symbol appended at a time, then the reordering through a work list.
 std::vector<std::string> PlainListing(const std::string& p, const std::string& q,
                                       const std::string& end) {
   std::string u = p;
@@ -40,7 +36,7 @@ std::vector<std::string> PlainListing(const std::string& p, const std::string& q
       const char b = j <= ru.size() ? ru[j - 1] : 0;
       const bool pairs = (a == 'A' && b == 'T') || (a == 'G' && b == 'C') ||
                          (a == 'T' && b == 'A') || (a == 'C' && b == 'G');
-      m = m + (pairs ? b : '-');
+      m += pairs ? b : '-';
     }
     lines.push_back("5\xC2\xB4 " + p);
     lines.push_back("   " + m + end);
@@ -52,17 +48,6 @@ std::vector<std::string> PlainListing(const std::string& p, const std::string& q
   }
   return work;
 }
-
-void BM_PrimerPairAnalysis(benchmark::State& state) {
-  const int length = static_cast<int>(state.range(0));
-  const std::string sense = RandomPrimer(length, 1);
-  const std::string antisense = RandomPrimer(length, 2);
-  for (auto _ : state) {
-    quenvar::PrimerPairAnalysis run = quenvar::AnalysePrimerPair(sense, antisense);
-    benchmark::DoNotOptimize(run);
-  }
-}
-BENCHMARK(BM_PrimerPairAnalysis)->Arg(25)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainListingsReference(benchmark::State& state) {
   const int length = static_cast<int>(state.range(0));
@@ -78,6 +63,57 @@ void BM_PlainListingsReference(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlainListingsReference)->Arg(25)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Every line of the three listings made once, as a print reads them.
+void BM_ListingsEveryLine(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  const std::string sense = RandomPrimer(length, 1);
+  const std::string antisense = RandomPrimer(length, 2);
+  for (auto _ : state) {
+    for (const quenvar::ListingLines& listing :
+         {quenvar::SenseSelfLines(sense), quenvar::BetweenPrimersLines(sense, antisense),
+          quenvar::AntisenseSelfLines(antisense)}) {
+      for (int k = 0; k < listing.Count(); ++k) {
+        std::string line = listing.Line(k);
+        benchmark::DoNotOptimize(line);
+      }
+    }
+  }
+}
+BENCHMARK(BM_ListingsEveryLine)->Arg(25)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The listings held whole, every line at once, as the lists held them before
+// they were made on demand.
+void BM_ListingsHeldWhole(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  const std::string sense = RandomPrimer(length, 1);
+  const std::string antisense = RandomPrimer(length, 2);
+  using quenvar::ComplementarityListing;
+  using quenvar::ListingKind;
+  using quenvar::ReorderListing;
+  for (auto _ : state) {
+    auto a = ReorderListing(ComplementarityListing(sense, sense, ListingKind::kSenseSelf));
+    auto b = ReorderListing(ComplementarityListing(sense, antisense, ListingKind::kBetweenPrimers));
+    auto c = ReorderListing(ComplementarityListing(antisense, antisense, ListingKind::kAntisenseSelf));
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(c);
+  }
+}
+BENCHMARK(BM_ListingsHeldWhole)->Arg(25)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One run as a keystroke starts it: both panels' numbers and the three
+// listings, whose lines are made later, as a list shows them.
+void BM_PrimerPairAnalysis(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  const std::string sense = RandomPrimer(length, 1);
+  const std::string antisense = RandomPrimer(length, 2);
+  for (auto _ : state) {
+    quenvar::PrimerPairAnalysis run = quenvar::AnalysePrimerPair(sense, antisense);
+    benchmark::DoNotOptimize(run);
+  }
+}
+BENCHMARK(BM_PrimerPairAnalysis)->Arg(25)->Arg(100)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // What a keystroke costs: the window's handler reads both primer boxes, fills
 // both panels and writes the three lists and their work lists.
@@ -99,7 +135,7 @@ void BM_WindowAnalysis(benchmark::State& state) {
     state.SkipWithError("the window did not analyse the pair");
   }
 }
-BENCHMARK(BM_WindowAnalysis)->Arg(25)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowAnalysis)->Arg(25)->Arg(100)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // Analysis core: the lines of the three printed documents of the analysis
 // window (always in English), built from the box and list texts as they stand.
 #pragma once
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace quenvar {
 
@@ -25,14 +25,23 @@ struct PrintedPanel {
   std::string count_t;           // Edit8 / Edit20
 };
 
+// A list's items as the print reads them, one at a time: a listing of a long
+// primer pair is made line by line rather than held.
+struct PrintedItems {
+  int count = 0;
+  std::function<std::string(int)> item;
+};
+
+// Takes a document's lines in order.
+using DocumentSink = std::function<void(std::string)>;
+
 // Document 1: the sense primer and ListBox1's items.
-std::vector<std::string> SenseDocumentLines(const PrintedPanel& sense,
-                                            const std::vector<std::string>& sense_self_items);
+void SenseDocument(const PrintedPanel& sense, const PrintedItems& sense_self_items,
+                   const DocumentSink& out);
 // Document 2: the antisense primer and ListBox2's items.
-std::vector<std::string> AntisenseDocumentLines(
-    const PrintedPanel& antisense, const std::vector<std::string>& antisense_self_items);
+void AntisenseDocument(const PrintedPanel& antisense, const PrintedItems& antisense_self_items,
+                       const DocumentSink& out);
 // Document 3: ListBox3's items.
-std::vector<std::string> BetweenPrimersDocumentLines(
-    const std::vector<std::string>& between_items);
+void BetweenPrimersDocument(const PrintedItems& between_items, const DocumentSink& out);
 
 }  // namespace quenvar

@@ -1,6 +1,5 @@
 // Analysis core: complementarity listings. Every partner line is built in one
-// pass with a lookup of the facing pair, so a 1,000-base pair stays well inside
-// a keystroke.
+// pass with a lookup of the facing pair, and only when a list asks for it.
 #include "analysis/complementarity_listing.h"
 
 #include <algorithm>
@@ -62,35 +61,49 @@ const char* EndOf(ListingKind kind) {
   return "";
 }
 
+// The partner line of shift k - 1 (k from 1): 3 + k - 1 blanks, a symbol for
+// each of the L primer positions, then the end.
+std::string PartnerLine(std::size_t k, const std::vector<unsigned char>& primer_codes,
+                        const std::vector<unsigned char>& partner_codes, const std::string& end) {
+  const std::size_t length = primer_codes.size();
+  const std::size_t indent = 3 + (k - 1);
+  std::string line(indent + length + end.size(), '-');
+  std::fill_n(line.begin(), indent, ' ');
+  // Only the first `facing` columns have a base on both sides; the rest stay dashes.
+  const std::size_t facing = std::min(length - (k - 1), partner_codes.size());
+  const unsigned char* primer = primer_codes.data() + (k - 1);
+  const unsigned char* partner = partner_codes.data();
+  char* symbols = line.data() + indent;
+  for (std::size_t j = 0; j < facing; ++j) symbols[j] = kSymbol[(primer[j] << 3) | partner[j]];
+  line.replace(indent + length, end.size(), end);
+  return line;
+}
+
+std::vector<unsigned char> ReversedBaseCodes(const std::string& text) {
+  std::vector<unsigned char> codes = BaseCodes(text);
+  std::reverse(codes.begin(), codes.end());
+  return codes;
+}
+
+std::string PrimerLine(const std::string& primer) {
+  return std::string("5") + kAcuteAccent + " " + primer;
+}
+
 }  // namespace
 
 std::vector<std::string> ComplementarityListing(const std::string& primer,
                                                 const std::string& partner, ListingKind kind) {
   const std::vector<unsigned char> upper = BaseCodes(primer);
-  std::vector<unsigned char> reversed_partner = BaseCodes(partner);
-  std::reverse(reversed_partner.begin(), reversed_partner.end());
-
+  const std::vector<unsigned char> reversed_partner = ReversedBaseCodes(partner);
   const std::size_t length = upper.size();
   const std::string end = EndOf(kind);
-  const std::string primer_line = std::string("5") + kAcuteAccent + " " + primer;
+  const std::string primer_line = PrimerLine(primer);
 
   std::vector<std::string> lines;
   lines.reserve(3 * length + 2);
   for (std::size_t k = 1; k <= length; ++k) {
-    const std::size_t indent = 3 + (k - 1);
-    std::string partner_line(indent + length + end.size(), '-');
-    std::fill_n(partner_line.begin(), indent, ' ');
-    // Only the first `facing` columns have a base on both sides; the rest stay dashes.
-    const std::size_t facing = std::min(length - (k - 1), reversed_partner.size());
-    const unsigned char* primer_codes = upper.data() + (k - 1);
-    const unsigned char* partner_codes = reversed_partner.data();
-    char* symbols = partner_line.data() + indent;
-    for (std::size_t j = 0; j < facing; ++j) {
-      symbols[j] = kSymbol[(primer_codes[j] << 3) | partner_codes[j]];
-    }
-    partner_line.replace(indent + length, end.size(), end);
     lines.push_back(primer_line);
-    lines.push_back(std::move(partner_line));
+    lines.push_back(PartnerLine(k, upper, reversed_partner, end));
     lines.emplace_back(" ");
   }
   if (kind == ListingKind::kSenseSelf) {
@@ -110,17 +123,41 @@ std::vector<std::string> ReorderListing(std::vector<std::string> lines) {
   return out;
 }
 
-std::vector<std::string> SenseSelfLines(const std::string& sense) {
-  return ReorderListing(ComplementarityListing(sense, sense, ListingKind::kSenseSelf));
+ListingLines::ListingLines(const std::string& primer, const std::string& partner, ListingKind kind)
+    : primer_line_(PrimerLine(primer)),
+      primer_codes_(BaseCodes(primer)),
+      partner_codes_(ReversedBaseCodes(partner)),
+      end_(EndOf(kind)) {}
+
+int ListingLines::Count() const {
+  // The reordering drops the first primer line and every " ".
+  return primer_codes_.empty() ? 0 : static_cast<int>(2 * primer_codes_.size() - 1);
 }
 
-std::vector<std::string> AntisenseSelfLines(const std::string& antisense) {
-  return ReorderListing(ComplementarityListing(antisense, antisense, ListingKind::kAntisenseSelf));
+std::string ListingLines::Line(int index) const {
+  // Even lines are partner lines from the largest shift down; odd ones the primer.
+  if (index % 2 != 0) return primer_line_;
+  const std::size_t k = primer_codes_.size() - static_cast<std::size_t>(index / 2);
+  return PartnerLine(k, primer_codes_, partner_codes_, end_);
 }
 
-std::vector<std::string> BetweenPrimersLines(const std::string& sense,
-                                             const std::string& antisense) {
-  return ReorderListing(ComplementarityListing(sense, antisense, ListingKind::kBetweenPrimers));
+std::vector<std::string> ListingLines::Lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(Count()));
+  for (int i = 0; i < Count(); ++i) lines.push_back(Line(i));
+  return lines;
+}
+
+ListingLines SenseSelfLines(const std::string& sense) {
+  return ListingLines(sense, sense, ListingKind::kSenseSelf);
+}
+
+ListingLines AntisenseSelfLines(const std::string& antisense) {
+  return ListingLines(antisense, antisense, ListingKind::kAntisenseSelf);
+}
+
+ListingLines BetweenPrimersLines(const std::string& sense, const std::string& antisense) {
+  return ListingLines(sense, antisense, ListingKind::kBetweenPrimers);
 }
 
 }  // namespace quenvar

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/complementarity_listing.h"
+
 namespace quenvar {
 
 // Base counts of a primer (32-bit, as the window counts them).
@@ -96,7 +98,8 @@ enum class CommandButtons {
 // and `antisense_text` back without starting another run, shows `messages` in
 // order, clears the output boxes unless `both_empty` (then the result boxes
 // keep their texts), fills the panels that have results, and sets the three
-// lists to the lines given (already reordered; empty lists stay empty).
+// lists to the listings given (already reordered, made line by line as the
+// lists ask; empty listings leave the lists empty).
 struct PrimerPairAnalysis {
   bool both_empty = false;
   std::string sense_text;
@@ -106,9 +109,9 @@ struct PrimerPairAnalysis {
   CommandButtons buttons = CommandButtons::kUnchanged;
   std::optional<PrimerResultTexts> sense_results;      // nullopt: the panel stays empty
   std::optional<PrimerResultTexts> antisense_results;
-  std::vector<std::string> sense_self_lines;           // ListBox1
-  std::vector<std::string> between_lines;              // ListBox3
-  std::vector<std::string> antisense_self_lines;       // ListBox2
+  ListingLines sense_self_lines;                       // ListBox1
+  ListingLines between_lines;                          // ListBox3
+  ListingLines antisense_self_lines;                   // ListBox2
 };
 
 // One run on the texts of Edit1 (sense) and Edit12 (antisense). A bad sense

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "analysis/analysis_report.h"
 #include "analysis/complementarity_listing.h"
@@ -31,12 +34,13 @@ bool FlagIsSpanish(const TLabel* language_label) {
   return language_label && language_label->Caption() == "Es";
 }
 
-void SetItems(TListBox* list, const std::vector<String>& lines) {
-  TStrings* items = list->Items();
-  items->BeginUpdate();
-  items->Clear();
-  for (const String& line : lines) items->Add(line);
-  items->EndUpdate();
+// The list shows the listing's lines as it asks for them (a long primer pair
+// makes gigabytes of lines), and the work list shares them.
+void ShowListing(TListBox* list, TListBox* work, ListingLines listing) {
+  const int count = listing.Count();
+  auto lines = std::make_shared<const ListingLines>(std::move(listing));
+  list->Items()->AssignRows(count, [lines](int i) { return lines->Line(i); });
+  work->Items()->Assign(*list->Items());
 }
 
 const char* const kSpanishHelpText =
@@ -317,7 +321,7 @@ void TForm26::ShowAnalysisMessage(AnalysisMessage message) {
 }
 
 void TForm26::BtnAnalysisClick(TObject*) {
-  const PrimerPairAnalysis run = AnalysePrimerPair(Edit1->Text(), Edit12->Text());
+  PrimerPairAnalysis run = AnalysePrimerPair(Edit1->Text(), Edit12->Text());
   if (run.both_empty) {
     ShowAnalysisMessage(AnalysisMessage::kWriteOneOligonucleotide);
     BtnAnalysis->SetDown(false);
@@ -351,8 +355,7 @@ void TForm26::BtnAnalysisClick(TObject*) {
     BtnAnalysis->SetDown(false);
   }
   if (run.sense_results) write_panel(SenseResultBoxes(), *run.sense_results);
-  SetItems(ListBox1, run.sense_self_lines);
-  SetItems(ListBoxA, run.sense_self_lines);
+  ShowListing(ListBox1, ListBoxA, std::move(run.sense_self_lines));
 
   if (run.buttons == CommandButtons::kHideAnalysisShowReset) {
     BtnAnalysis->SetVisible(false);
@@ -364,11 +367,9 @@ void TForm26::BtnAnalysisClick(TObject*) {
     BtnAnalysis->SetDown(false);
   }
   if (run.antisense_results) write_panel(AntisenseResultBoxes(), *run.antisense_results);
-  SetItems(ListBox2, run.antisense_self_lines);
-  SetItems(ListBoxC, run.antisense_self_lines);
+  ShowListing(ListBox2, ListBoxC, std::move(run.antisense_self_lines));
 
-  SetItems(ListBox3, run.between_lines);
-  SetItems(ListBoxB, run.between_lines);
+  ShowListing(ListBox3, ListBoxB, std::move(run.between_lines));
 }
 
 void TForm26::ReversaPrimersClick(TObject*) {
@@ -423,14 +424,21 @@ PrintedPanel PanelOf(TEdit* primer, TEdit* position, const std::array<TEdit*, 10
           results[1]->Text(), results[2]->Text(), results[3]->Text()};
 }
 
-}  // namespace
+// A list's items read one at a time, so that a listing is printed whole
+// without being held as text beside the document.
+PrintedItems ItemsOf(TListBox* list) {
+  TStrings* items = list->Items();
+  return {items->Count(), [items](int i) { return items->Get(i); }};
+}
 
-void TForm26::PrintLines(const std::vector<String>& lines) {
-  TStrings* text = RPrint->Lines();
+void AddDocument(TRichEdit* rich, const std::function<void(const DocumentSink&)>& document) {
+  TStrings* text = rich->Lines();
   text->BeginUpdate();
-  for (const String& line : lines) text->Add(line);
+  document([text](std::string line) { text->Add(line); });
   text->EndUpdate();
 }
+
+}  // namespace
 
 void TForm26::BtnPRINTClick(TObject*) {
   const bool confirmed = PrintDialog1->Execute();
@@ -441,8 +449,9 @@ void TForm26::BtnPRINTClick(TObject*) {
   // Plain 10-point text; documents 2 and 3 keep this font.
   RPrint->Font().SetSize(10);
   RPrint->Font().SetStyle(RPrint->Font().Style() & ~(fsItalic | fsBold | fsUnderline | fsStrikeOut));
-  PrintLines(SenseDocumentLines(PanelOf(Edit1, Edit22, SenseResultBoxes()),
-                                ListBox1->Items()->Lines()));
+  AddDocument(RPrint, [this](const DocumentSink& out) {
+    SenseDocument(PanelOf(Edit1, Edit22, SenseResultBoxes()), ItemsOf(ListBox1), out);
+  });
   RPrint->Print(kAnalysisPrintTitle);
   RPrint->Clear();
   Button2->Click();
@@ -450,15 +459,16 @@ void TForm26::BtnPRINTClick(TObject*) {
 
 void TForm26::Button2Click(TObject*) {
   RPrint->Clear();
-  PrintLines(AntisenseDocumentLines(PanelOf(Edit12, Edit23, AntisenseResultBoxes()),
-                                    ListBox2->Items()->Lines()));
+  AddDocument(RPrint, [this](const DocumentSink& out) {
+    AntisenseDocument(PanelOf(Edit12, Edit23, AntisenseResultBoxes()), ItemsOf(ListBox2), out);
+  });
   RPrint->Print(kAnalysisPrintTitle);
   RPrint->Clear();
   Button3->Click();
 }
 
 void TForm26::Button3Click(TObject*) {
-  PrintLines(BetweenPrimersDocumentLines(ListBox3->Items()->Lines()));
+  AddDocument(RPrint, [this](const DocumentSink& out) { BetweenPrimersDocument(ItemsOf(ListBox3), out); });
   RPrint->Print(kAnalysisPrintTitle);
   RPrint->Clear();
 }

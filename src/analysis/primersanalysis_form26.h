@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "analysis/primer_analysis.h"
 #include "platform/vcl/forms.h"
@@ -126,7 +125,6 @@ class TForm26 : public TForm {
   void WriteBackPrimer(TEdit* box, const String& text);
   void ShowAnalysisMessage(AnalysisMessage message);
   void Convert(bool to_antisense);
-  void PrintLines(const std::vector<String>& lines);
 
   // Set while a run writes a primer box back; the box's change handler then
   // leaves the run to the one already going.

@@ -8,6 +8,19 @@ namespace quenvar {
 namespace {
 
 const std::string kFive = "5\xC2\xB4";
+using Lines = std::vector<std::string>;
+
+PrintedItems ItemsOf(const Lines& items) {
+  return {static_cast<int>(items.size()), [&items](int i) { return items[static_cast<std::size_t>(i)]; }};
+}
+
+// A document's lines as the sink receives them.
+template <class Document>
+Lines Collect(Document document) {
+  Lines lines;
+  document([&lines](std::string line) { lines.push_back(std::move(line)); });
+  return lines;
+}
 
 PrintedPanel PanelOf(const std::string& primer, const std::string& position,
                      const PrimerResultTexts& r) {
@@ -46,8 +59,11 @@ TEST(AnalysisReport, SenseDocumentOfAnAnalysedPrimer) {
       "           TGCA " + kFive,
       " ",
   };
-  EXPECT_EQ(SenseDocumentLines(PanelOf(run.sense_text, "12", *run.sense_results),
-                               run.sense_self_lines),
+  const PrintedItems items = {run.sense_self_lines.Count(),
+                              [&run](int i) { return run.sense_self_lines.Line(i); }};
+  EXPECT_EQ(Collect([&](const DocumentSink& out) {
+              SenseDocument(PanelOf(run.sense_text, "12", *run.sense_results), items, out);
+            }),
             expected);
 }
 
@@ -71,7 +87,8 @@ TEST(AnalysisReport, AntisenseDocumentWithEmptyBoxesPrintsTheFixedLines) {
       " ",
       " ",
   };
-  EXPECT_EQ(AntisenseDocumentLines(PrintedPanel{}, {}), expected);
+  EXPECT_EQ(Collect([](const DocumentSink& out) { AntisenseDocument(PrintedPanel{}, {}, out); }),
+            expected);
 }
 
 TEST(AnalysisReport, BetweenPrimersDocumentSkipsBlankItems) {
@@ -83,8 +100,9 @@ TEST(AnalysisReport, BetweenPrimersDocumentSkipsBlankItems) {
       "           A--- x",
       "        5y",
   };
-  EXPECT_EQ(BetweenPrimersDocumentLines(items), expected);
-  EXPECT_EQ(BetweenPrimersDocumentLines({}).size(), 3u);
+  EXPECT_EQ(Collect([&](const DocumentSink& out) { BetweenPrimersDocument(ItemsOf(items), out); }),
+            expected);
+  EXPECT_EQ(Collect([](const DocumentSink& out) { BetweenPrimersDocument({}, out); }).size(), 3u);
 }
 
 }  // namespace

@@ -62,38 +62,38 @@ TEST(ComplementarityListing, FinalLinesAfterReordering) {
     std::vector<std::string> actual;
     std::vector<std::string> expected;
   } cases[] = {
-      {"ACGT self", SenseSelfLines("ACGT"),
+      {"ACGT self", SenseSelfLines("ACGT").Lines(),
        {Blanks(6) + "---- " + kFive, kFive + " ACGT", Blanks(5) + "---- " + kFive,
         kFive + " ACGT", Blanks(4) + "---- " + kFive, kFive + " ACGT",
         Blanks(3) + "TGCA " + kFive}},
-      {"A self keeps only its partner line", SenseSelfLines("A"), {Blanks(3) + "- " + kFive}},
-      {"GAATTC antisense self", AntisenseSelfLines("GAATTC"),
+      {"A self keeps only its partner line", SenseSelfLines("A").Lines(), {Blanks(3) + "- " + kFive}},
+      {"GAATTC antisense self", AntisenseSelfLines("GAATTC").Lines(),
        {Blanks(8) + "------" + antisense_end, kFive + " GAATTC",
         Blanks(7) + "------" + antisense_end, kFive + " GAATTC",
         Blanks(6) + "------" + antisense_end, kFive + " GAATTC",
         Blanks(5) + "------" + antisense_end, kFive + " GAATTC",
         Blanks(4) + "-T-A--" + antisense_end, kFive + " GAATTC",
         Blanks(3) + "CTTAAG" + antisense_end}},
-      {"lower-case primer shown as typed, upper-case symbols", SenseSelfLines("acgt"),
+      {"lower-case primer shown as typed, upper-case symbols", SenseSelfLines("acgt").Lines(),
        {Blanks(6) + "---- " + kFive, kFive + " acgt", Blanks(5) + "---- " + kFive,
         kFive + " acgt", Blanks(4) + "---- " + kFive, kFive + " acgt",
         Blanks(3) + "TGCA " + kFive}},
-      {"longer antisense: only the first L reversed characters", BetweenPrimersLines("ACGT", "ACGTAA"),
+      {"longer antisense: only the first L reversed characters", BetweenPrimersLines("ACGT", "ACGTAA").Lines(),
        {Blanks(6) + "A---" + between_end, kFive + " ACGT", Blanks(5) + "-A--" + between_end,
         kFive + " ACGT", Blanks(4) + "----" + between_end, kFive + " ACGT",
         Blanks(3) + "----" + between_end}},
-      {"shorter antisense: dashes past its end", BetweenPrimersLines("ACGT", "A"),
+      {"shorter antisense: dashes past its end", BetweenPrimersLines("ACGT", "A").Lines(),
        {Blanks(6) + "A---" + between_end, kFive + " ACGT", Blanks(5) + "----" + between_end,
         kFive + " ACGT", Blanks(4) + "----" + between_end, kFive + " ACGT",
         Blanks(3) + "----" + between_end}},
-      {"bad characters never pair", BetweenPrimersLines("ANGT", "ACNT"),
+      {"bad characters never pair", BetweenPrimersLines("ANGT", "ACNT").Lines(),
        {Blanks(6) + "----" + between_end, kFive + " ANGT", Blanks(5) + "----" + between_end,
         kFive + " ANGT", Blanks(4) + "----" + between_end, kFive + " ANGT",
         Blanks(3) + "T-CA" + between_end}},
-      {"a non-ASCII character takes one column", BetweenPrimersLines("A\xC3\x91T", "A"),
+      {"a non-ASCII character takes one column", BetweenPrimersLines("A\xC3\x91T", "A").Lines(),
        {Blanks(5) + "A--" + between_end, kFive + " A\xC3\x91T", Blanks(4) + "---" + between_end,
         kFive + " A\xC3\x91T", Blanks(3) + "---" + between_end}},
-      {"a non-ASCII partner character is read backwards whole", BetweenPrimersLines("TA", "T\xC3\x91"),
+      {"a non-ASCII partner character is read backwards whole", BetweenPrimersLines("TA", "T\xC3\x91").Lines(),
        {Blanks(4) + "--" + between_end, kFive + " TA", Blanks(3) + "-T" + between_end}},
   };
   for (const auto& c : cases) {
@@ -109,7 +109,9 @@ TEST(ReorderListing, ShortListsAndBlankLines) {
             (std::vector<std::string>{"c", "  ", "b"}));
 }
 
-TEST(ComplementarityListing, MatchesPlainReferenceOnRandomPrimers) {
+// Line k made on demand equals line k of the whole listing, as the plain
+// reference builds it and as the appended listing reordered gives it.
+TEST(ListingLines, MatchesPlainReferenceOnRandomPrimers) {
   std::mt19937 rng(20261212);
   const char kBases[] = "ACGTacgtN";
   auto random_primer = [&](int max_length) {
@@ -119,16 +121,37 @@ TEST(ComplementarityListing, MatchesPlainReferenceOnRandomPrimers) {
     for (int n = length(rng); n > 0; --n) out += kBases[pick(rng)];
     return out;
   };
-  for (int round = 0; round < 200; ++round) {
-    const std::string sense = random_primer(30);
-    const std::string antisense = random_primer(30);
+  for (int round = 0; round < 300; ++round) {
+    const int max_length = round < 290 ? 30 : 300;
+    const std::string sense = random_primer(max_length);
+    const std::string antisense = random_primer(max_length);
     SCOPED_TRACE(sense + " / " + antisense);
-    ASSERT_EQ(SenseSelfLines(sense), ReferenceListing(sense, sense, " " + kFive, true));
-    ASSERT_EQ(AntisenseSelfLines(antisense),
-              ReferenceListing(antisense, antisense, " " + kFive + " ", false));
-    ASSERT_EQ(BetweenPrimersLines(sense, antisense),
-              ReferenceListing(sense, antisense, " " + kFive + " ANTISENSE PRIMER", false));
+    const struct {
+      ListingKind kind;
+      const std::string& primer;
+      const std::string& partner;
+      std::string end;
+      bool closing;
+    } listings[] = {
+        {ListingKind::kSenseSelf, sense, sense, " " + kFive, true},
+        {ListingKind::kAntisenseSelf, antisense, antisense, " " + kFive + " ", false},
+        {ListingKind::kBetweenPrimers, sense, antisense, " " + kFive + " ANTISENSE PRIMER", false},
+    };
+    for (const auto& l : listings) {
+      const ListingLines on_demand(l.primer, l.partner, l.kind);
+      const std::vector<std::string> reference = ReferenceListing(l.primer, l.partner, l.end, l.closing);
+      ASSERT_EQ(ReorderListing(ComplementarityListing(l.primer, l.partner, l.kind)), reference);
+      ASSERT_EQ(on_demand.Count(), static_cast<int>(reference.size()));
+      // Every line in order, then as many asked in random order, as a scrolled list asks.
+      std::uniform_int_distribution<int> any_line(0, on_demand.Count() - 1);
+      for (int n = 0; n < 2 * on_demand.Count(); ++n) {
+        const int k = n < on_demand.Count() ? n : any_line(rng);
+        ASSERT_EQ(on_demand.Line(k), reference[static_cast<std::size_t>(k)]) << "line " << k;
+      }
+    }
   }
+  EXPECT_EQ(ListingLines().Count(), 0);
+  EXPECT_EQ(SenseSelfLines("").Count(), 0);
 }
 
 }  // namespace

@@ -210,9 +210,9 @@ TEST(AnalysePrimerPair, Runs) {
     EXPECT_EQ(run.buttons, row.buttons);
     EXPECT_EQ(run.sense_results.has_value(), row.sense_panel);
     EXPECT_EQ(run.antisense_results.has_value(), row.antisense_panel);
-    EXPECT_EQ(!run.sense_self_lines.empty(), row.list1);
-    EXPECT_EQ(!run.between_lines.empty(), row.list3);
-    EXPECT_EQ(!run.antisense_self_lines.empty(), row.list2);
+    EXPECT_EQ(!run.sense_self_lines.Empty(), row.list1);
+    EXPECT_EQ(!run.between_lines.Empty(), row.list3);
+    EXPECT_EQ(!run.antisense_self_lines.Empty(), row.list2);
   }
 }
 
@@ -222,12 +222,12 @@ TEST(AnalysePrimerPair, BlankRemovalGivesTheCleanRun) {
   const DecimalSeparator user_format(',');
   const PrimerPairAnalysis with_blanks = AnalysePrimerPair("AC GT", " GAA TTC");
   const PrimerPairAnalysis clean = AnalysePrimerPair("ACGT", "GAATTC");
-  EXPECT_EQ(with_blanks.sense_self_lines, clean.sense_self_lines);
-  EXPECT_EQ(with_blanks.between_lines, clean.between_lines);
-  EXPECT_EQ(with_blanks.antisense_self_lines, clean.antisense_self_lines);
-  EXPECT_EQ(clean.sense_self_lines, SenseSelfLines("ACGT"));
-  EXPECT_EQ(clean.between_lines, BetweenPrimersLines("ACGT", "GAATTC"));
-  EXPECT_EQ(clean.antisense_self_lines, AntisenseSelfLines("GAATTC"));
+  EXPECT_EQ(with_blanks.sense_self_lines.Lines(), clean.sense_self_lines.Lines());
+  EXPECT_EQ(with_blanks.between_lines.Lines(), clean.between_lines.Lines());
+  EXPECT_EQ(with_blanks.antisense_self_lines.Lines(), clean.antisense_self_lines.Lines());
+  EXPECT_EQ(clean.sense_self_lines.Lines(), SenseSelfLines("ACGT").Lines());
+  EXPECT_EQ(clean.between_lines.Lines(), BetweenPrimersLines("ACGT", "GAATTC").Lines());
+  EXPECT_EQ(clean.antisense_self_lines.Lines(), AntisenseSelfLines("GAATTC").Lines());
   ASSERT_TRUE(clean.antisense_results.has_value());
   ExpectPanel(*clean.antisense_results, TextsOf("GAATTC", ','));
   ExpectPanel(*with_blanks.sense_results, TextsOf("ACGT", ','));

@@ -2,7 +2,9 @@
 // their boxes, messages, listings, the resets, the clipboard menu, the
 // conversions, the language switch, the screen fit and the three prints.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +75,13 @@ class AnalysisWindowTest : public testing::HeadlessTest {
             f->Edit15->Text(), f->Edit16->Text()};
   }
   static Lines Items(TListBox* list) { return list->Items()->Lines(); }
+
+  // A row of a table came with the dialogs it scripted, in their texts, and
+  // no other; checked before the next row clears the records.
+  void ExpectScriptedDialogs() {
+    EXPECT_TRUE(ws.Failures().empty()) << ::testing::PrintToString(ws.Failures());
+    EXPECT_TRUE(ws.Leftovers().empty()) << ::testing::PrintToString(ws.Leftovers());
+  }
 };
 
 // ---------------------------------------------------------------- numbers
@@ -98,6 +107,9 @@ TEST_F(AnalysisWindowTest, TypedPrimersShowTheWorkedValuesInEitherPanel) {
        {"1", "1", "1", "1", "4", "50", "1314.8", "12", "-82.7", "-105."}},
       {"53 G+C of 100 shows 52", Repeat("G", 53) + Repeat("A", 47), Repeat("G", 53) + Repeat("A", 47),
        {"47", "53", "0", "0", "100", "52", "32248", "306", "79.90", "92.43"}},
+      // 16.4 and 64.9 are doubles: the simple Tm is 5.8600000000000115, not 5.86.
+      {"10-mer with 2 G+C", "ATTAGCATTA", "ATTAGCATTA",
+       {"4", "1", "1", "4", "10", "20", "3167.03", "24", "5.860", "5.102"}},
   };
   for (const auto& row : rows) {
     for (const bool sense : {true, false}) {
@@ -172,6 +184,7 @@ TEST_F(AnalysisWindowTest, BadCharactersAreReportedOnceAndEmptyTheirPanels) {
     if (!row.messages.empty()) {
       EXPECT_FALSE(form->BtnAnalysis->Down());
     }
+    ExpectScriptedDialogs();
   }
 }
 
@@ -354,6 +367,66 @@ acgtaa_self},
   }
 }
 
+// The hidden reordering button, clicked on its own, reorders the lists as
+// they stand into work lists that still hold the run's lines.
+TEST_F(AnalysisWindowTest, ReorderingButtonAppendsToTheWorkLists) {
+  TForm26* form = Open();
+  User::Type(form->Edit1, "ACGT");
+  const Lines once = Items(form->ListBox1);
+  ASSERT_EQ(once.size(), 7u);
+  form->ReversaPrimers->Click();
+  Lines twice = once;
+  for (std::size_t i = once.size() - 1; i >= 1; --i) twice.push_back(once[i]);
+  EXPECT_EQ(Items(form->ListBox1), twice);
+  EXPECT_EQ(Items(form->ListBoxA), twice);
+  EXPECT_EQ(form->ListBox3->Count(), 0);
+  EXPECT_EQ(form->ListBox2->Count(), 0);
+}
+
+long PeakMemoryKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// The listings of a 20 kb pair add up to gigabytes of lines; the lists make
+// each line when it is read, so the pair costs memory linear in its length
+// and a keystroke stays short.
+TEST_F(AnalysisWindowTest, ListingsOfALongPairAreMadeAsTheyAreRead) {
+  constexpr int kLength = 20000;
+  TForm26* form = Open();
+  const long before = PeakMemoryKb();
+  form->Edit1->SetText(std::string(kLength - 1, 'A'));
+  form->Edit12->SetText(std::string(kLength, 'T'));
+  // The last base, typed.
+  const auto start = std::chrono::steady_clock::now();
+  User::Type(form->Edit1, std::string(kLength, 'A'));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_LT(PeakMemoryKb() - before, 100 * 1024);
+
+  for (TListBox* list : {form->ListBox1, form->ListBox3, form->ListBox2, form->ListBoxA,
+                         form->ListBoxB, form->ListBoxC}) {
+    EXPECT_EQ(list->Count(), 2 * kLength - 1) << list->Name();
+  }
+  // Sense A x L against antisense T x L: the partner line of shift s pairs
+  // L - s bases. A against A never pairs.
+  const auto between = [](int shift) {
+    return std::string(3 + shift, ' ') + std::string(kLength - shift, 'T') +
+           std::string(shift, '-') + " 5´ ANTISENSE PRIMER";
+  };
+  const std::string sense_line = "5´ " + std::string(kLength, 'A');
+  // Lines of 40,000 characters: compared without printing them.
+  for (TListBox* list : {form->ListBox3, form->ListBoxB}) {
+    SCOPED_TRACE(list->Name());
+    EXPECT_TRUE(list->Items()->Get(0) == between(kLength - 1));
+    EXPECT_TRUE(list->Items()->Get(1) == sense_line);
+    EXPECT_TRUE(list->Items()->Get(kLength) == between(kLength / 2 - 1));
+    EXPECT_TRUE(list->Items()->Get(2 * kLength - 2) == between(0));
+  }
+  EXPECT_TRUE(form->ListBox1->Items()->Get(2 * kLength - 2) == "   " + std::string(kLength, '-') + " 5´");
+  EXPECT_TRUE(form->ListBox2->Items()->Get(2 * kLength - 2) == "   " + std::string(kLength, '-') + " 5´ ");
+}
+
 // ---------------------------------------------------------------- resets, clipboard, close
 
 TEST_F(AnalysisWindowTest, ClearAllEmptiesEveryBoxAndListButTheRunKeepsPositions) {
@@ -483,6 +556,7 @@ TEST_F(AnalysisWindowTest, Conversions) {
     EXPECT_EQ(form->Edit12->Text(), row.antisense_after);
     EXPECT_EQ(form->Edit22->Text(), row.position_after_sense);
     EXPECT_EQ(form->Edit23->Text(), row.position_after_antisense);
+    ExpectScriptedDialogs();
     if (row.question && row.answer == IDNO) continue;
     ASSERT_EQ(ws.Messages().size(), row.question ? 1u : 0u);
     if (row.question) {

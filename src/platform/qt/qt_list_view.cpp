@@ -1,6 +1,9 @@
 // Qt widgetset: the list box peer, a virtual view over the list's own rows.
 // The model reads rows on demand and every row has the same size, so a million
 // rows cost one model reset; notifications of a burst of changes are coalesced.
+// A row is handed to the view cut to what its width can show, and clipped
+// there without elision: the style lays out (shapes) the whole text it gets,
+// twice to elide it, and a listing row can be 40,000 characters long.
 #include <QAbstractListModel>
 #include <QFontMetrics>
 #include <QListView>
@@ -23,7 +26,7 @@ class SourceModel final : public QAbstractListModel {
     if (role == Qt::DisplayRole) {
       // The source may already be shorter than the count shown until the next sync.
       if (!source_ || row < 0 || row >= source_->Count()) return {};
-      return ToQ(source_->Item(row));
+      return Shown(source_->Item(row));
     }
     if (role == Qt::SizeHintRole) return QSize(row_width_, row_height_);
     return {};
@@ -54,10 +57,27 @@ class SourceModel final : public QAbstractListModel {
   }
   int RowWidth() const { return row_width_; }
 
+  // The most characters a row can show; the rest is never drawn.
+  void SetShownLength(int characters) {
+    if (characters == shown_length_) return;
+    shown_length_ = characters;
+    if (count_ > 0) emit dataChanged(index(0), index(count_ - 1), {Qt::DisplayRole});
+  }
+
  private:
+  QString Shown(const std::string& row) const {
+    const auto limit = static_cast<std::size_t>(shown_length_);
+    if (row.size() <= limit) return ToQ(row);
+    // A character takes at most 4 bytes: the cut keeps `limit` whole ones.
+    QString text = ToQ(row.substr(0, 4 * limit));
+    text.truncate(Utf16Index(text, shown_length_));
+    return text;
+  }
+
   const ws::ListSource* source_ = nullptr;
   int count_ = 0;
   int row_width_ = 1, row_height_ = 13;
+  int shown_length_ = 1 << 20;
 };
 
 class ListPeerImpl final : public QtControl, public ws::ListPeer {
@@ -65,6 +85,8 @@ class ListPeerImpl final : public QtControl, public ws::ListPeer {
   ListPeerImpl(QWidget* parent, ws::PeerListener* listener) : QtControl(new QListView(parent), listener) {
     fills_background_ = true;
     view()->setUniformItemSizes(true);
+    // The class library's list clips a long row at its edge, without an elision mark.
+    view()->setTextElideMode(Qt::ElideNone);
     view()->setSelectionMode(QAbstractItemView::SingleSelection);
     view()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -119,8 +141,18 @@ class ListPeerImpl final : public QtControl, public ws::ListPeer {
     ApplyRowSize();
   }
 
+  void SetBounds(const ws::Rect& r) override {
+    QtControl::SetBounds(r);
+    ApplyShownLength();
+  }
+
   void SetFont(const ws::FontDesc& font) override {
     QtControl::SetFont(font);
+    // Rows are drawn as the class library's list draws them, glyph after glyph
+    // without kerning or ligatures, which spares shaping every row on every paint.
+    QFont plain = view()->font();
+    plain.setStyleStrategy(QFont::StyleStrategy(plain.styleStrategy() | QFont::PreferNoShaping));
+    view()->setFont(plain);
     ApplyRowSize();
   }
 
@@ -169,14 +201,25 @@ class ListPeerImpl final : public QtControl, public ws::ListPeer {
     UpdateLock lock(updating_);
     const QFontMetrics metrics(view()->font());
     model_.SetRowSize(std::max(1, extent_), std::max(13, metrics.height()));
+    // The narrowest printable character sets how many can fit.
+    narrowest_ = metrics.horizontalAdvance(QChar(' '));
+    for (char16_t c = 0x21; c < 0x7F; ++c) narrowest_ = std::min(narrowest_, metrics.horizontalAdvance(QChar(c)));
+    ApplyShownLength();
     if (index_ >= 0 && index_ < model_.Count()) {
       view()->selectionModel()->setCurrentIndex(model_.index(index_), QItemSelectionModel::ClearAndSelect);
     }
   }
 
+  void ApplyShownLength() {
+    if (!widget_) return;
+    const int width = std::max(extent_, view()->width());
+    model_.SetShownLength(width / std::max(1, narrowest_) + 2);
+  }
+
   SourceModel model_;
   int index_ = -1;
   int extent_ = 0;
+  int narrowest_ = 1;
   bool dirty_ = false, flush_posted_ = false;
   bool pressed_ = false, changed_by_press_ = false;
 };

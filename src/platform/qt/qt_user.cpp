@@ -355,6 +355,11 @@ int QtUser::ListSelectedRow(const TListBox* list) {
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+std::string QtUser::ListRowText(const TListBox* list, int row) {
+  QListView* view = ListViewOf(list);
+  return FromQ(view->model()->data(view->model()->index(row, 0), Qt::DisplayRole).toString());
+}
+
 void QtUser::ProcessEvents() {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
@@ -370,5 +375,7 @@ void QtUser::PaintWindow(const TControl* control) {
   QWidget* window = WidgetOf(control)->window();
   (void)window->grab();
 }
+
+void QtUser::RepaintWindow(const TControl* control) { WidgetOf(control)->window()->repaint(); }
 
 }  // namespace quenvar::qtws

@@ -74,6 +74,8 @@ class QtUser {
   // Rows the list's view holds, and the row it shows selected (-1 for none).
   static int ListRows(const TListBox* list);
   static int ListSelectedRow(const TListBox* list);
+  // The text the list's view is given to draw for a row.
+  static std::string ListRowText(const TListBox* list, int row);
 
   // The family Qt draws a font of this name with (after the font map's aliases).
   static std::string DrawnFamily(const std::string& family);
@@ -84,6 +86,8 @@ class QtUser {
   static void PaintWindow(const TControl* control);
   // What the control shows on the screen, as an image of its size.
   static std::unique_ptr<ws::PaintDevice> Grab(const TControl* control);
+  // Repaints the control's window on the screen right now, every widget of it.
+  static void RepaintWindow(const TControl* control);
 };
 
 }  // namespace quenvar::qtws

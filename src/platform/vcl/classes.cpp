@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 namespace quenvar {
 
@@ -108,20 +109,41 @@ std::string EncodeAnsi(const String& text) {
   return out;
 }
 
-const String& TStrings::Get(int index) const {
+int TStrings::Count() const {
+  return rows_ ? rows_->count : static_cast<int>(items_.size());
+}
+
+String TStrings::Get(int index) const {
   if (index < 0 || index >= Count()) {
     throw EListError("List index out of bounds (" + IntToStr(index) + ")");
   }
+  if (rows_) return rows_->row(index);
   return items_[static_cast<std::size_t>(index)];
+}
+
+void TStrings::HoldRows() const {
+  if (!rows_) return;
+  std::vector<String> held;
+  held.reserve(static_cast<std::size_t>(rows_->count));
+  for (int i = 0; i < rows_->count; ++i) held.push_back(rows_->row(i));
+  rows_.reset();
+  items_ = std::move(held);
+}
+
+const std::vector<String>& TStrings::Lines() const {
+  HoldRows();
+  return items_;
 }
 
 void TStrings::Put(int index, const String& text) {
   Get(index);
+  HoldRows();
   items_[static_cast<std::size_t>(index)] = text;
   Changed();
 }
 
 int TStrings::Add(const String& text) {
+  HoldRows();
   items_.push_back(text);
   Changed();
   return Count() - 1;
@@ -131,37 +153,45 @@ void TStrings::Insert(int index, const String& text) {
   if (index < 0 || index > Count()) {
     throw EListError("List index out of bounds (" + IntToStr(index) + ")");
   }
+  HoldRows();
   items_.insert(items_.begin() + index, text);
   Changed();
 }
 
 void TStrings::Delete(int index) {
   Get(index);
+  HoldRows();
   items_.erase(items_.begin() + index);
   Changed();
 }
 
 void TStrings::Clear() {
-  if (items_.empty()) return;
+  if (Count() == 0) return;
   items_.clear();
+  rows_.reset();
   Changed();
 }
 
 void TStrings::Assign(const TStrings& other) {
   if (&other == this) return;
   items_ = other.items_;
+  rows_ = other.rows_;
   Changed();
 }
 
 void TStrings::AddStrings(const TStrings& other) {
-  const auto copy = other.items_;
-  items_.insert(items_.end(), copy.begin(), copy.end());
+  std::vector<String> added;
+  added.reserve(static_cast<std::size_t>(other.Count()));
+  for (int i = 0; i < other.Count(); ++i) added.push_back(other.Get(i));
+  HoldRows();
+  items_.insert(items_.end(), std::make_move_iterator(added.begin()),
+                std::make_move_iterator(added.end()));
   Changed();
 }
 
 int TStrings::IndexOf(const String& text) const {
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i] == text) return static_cast<int>(i);
+  for (int i = 0; i < Count(); ++i) {
+    if (Get(i) == text) return i;
   }
   return -1;
 }
@@ -169,17 +199,27 @@ int TStrings::IndexOf(const String& text) const {
 void TStrings::Exchange(int a, int b) {
   Get(a);
   Get(b);
+  HoldRows();
   std::swap(items_[static_cast<std::size_t>(a)], items_[static_cast<std::size_t>(b)]);
+  Changed();
+}
+
+void TStrings::AssignRows(int count, std::function<String(int)> row) {
+  items_.clear();
+  rows_ = count > 0 ? std::make_shared<const Rows>(Rows{count, std::move(row)}) : nullptr;
   Changed();
 }
 
 String TStrings::Text() const {
   String out;
-  std::size_t total = 0;
-  for (const auto& s : items_) total += s.size() + 2;
-  out.reserve(total);
-  for (const auto& s : items_) {
-    out += s;
+  if (!rows_) {
+    std::size_t total = 0;
+    for (const auto& s : items_) total += s.size() + 2;
+    out.reserve(total);
+  }
+  for (int i = 0; i < Count(); ++i) {
+    if (rows_) out += rows_->row(i);
+    else out += items_[static_cast<std::size_t>(i)];
     out += "\r\n";
   }
   return out;
@@ -187,6 +227,7 @@ String TStrings::Text() const {
 
 void TStrings::SetText(const String& text) {
   items_.clear();
+  rows_.reset();
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') {

@@ -34,24 +34,31 @@ std::string EncodeAnsi(const String& text);
 // control characters of the same value.
 String DecodeAnsi(std::string_view bytes);
 
+// A list of text lines. Its rows are either held as text or, for lists whose
+// text would not fit in memory (a listing of a long primer pair), made one at a
+// time by a row function when they are read (AssignRows); changing such a list
+// line by line first turns its rows into text.
 class TStrings : public TObject, public ws::ListSource {
  public:
   const char* ClassName() const override { return "TStrings"; }
 
-  int Count() const override { return static_cast<int>(items_.size()); }
-  const std::string& Item(int index) const override { return Get(index); }
+  int Count() const override;
+  std::string Item(int index) const override { return Get(index); }
 
-  const String& Get(int index) const;
-  const String& operator[](int index) const { return Get(index); }
+  String Get(int index) const;
+  String operator[](int index) const { return Get(index); }
   void Put(int index, const String& text);
   int Add(const String& text);
   void Insert(int index, const String& text);
   void Delete(int index);
   void Clear();
+  // Shares the other list's row function rather than making its rows.
   void Assign(const TStrings& other);
   void AddStrings(const TStrings& other);
   int IndexOf(const String& text) const;  // exact, -1 when absent
   void Exchange(int a, int b);
+  // The list becomes `count` rows, row i being row(i), made when read.
+  void AssignRows(int count, std::function<String(int)> row);
 
   // Lines joined by CRLF, each line followed by one; setting splits at CR, LF or CRLF.
   String Text() const;
@@ -64,7 +71,8 @@ class TStrings : public TObject, public ws::ListSource {
   void BeginUpdate();
   void EndUpdate();
 
-  const std::vector<String>& Lines() const { return items_; }
+  // Every line as text; a list of made rows makes them all here.
+  const std::vector<String>& Lines() const;
   // Set by the owning control; called after each change.
   std::function<void()> on_change;
 
@@ -72,7 +80,16 @@ class TStrings : public TObject, public ws::ListSource {
   void Changed();
 
  private:
-  std::vector<String> items_;
+  struct Rows {
+    int count = 0;
+    std::function<String(int)> row;
+  };
+  // Turns made rows into held text before a change of single lines.
+  void HoldRows() const;
+
+  // Mutable: reading every line at once may turn made rows into held ones.
+  mutable std::vector<String> items_;
+  mutable std::shared_ptr<const Rows> rows_;
   int update_count_ = 0;
   bool changed_while_locked_ = false;
 };

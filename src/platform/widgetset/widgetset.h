@@ -146,12 +146,14 @@ class TextPeer : public virtual EditPeer {
   virtual void SetFormats(const std::vector<CharFormat>& formats) = 0;
 };
 
-// Read-only view of a list's rows, owned by the component.
+// Read-only view of a list's rows, owned by the component. A row may be made
+// only when it is asked for, so it comes as a value; a peer asks for the rows
+// it shows, not for all of them.
 class ListSource {
  public:
   virtual ~ListSource() = default;
   virtual int Count() const = 0;
-  virtual const std::string& Item(int index) const = 0;
+  virtual std::string Item(int index) const = 0;
 };
 
 class ListPeer : public virtual ControlPeer {

@@ -345,6 +345,43 @@ TEST_F(QtWidgetsetTest, AMillionRowsFillAndShow) {
   EXPECT_EQ(form_->list_clicks, 1);
 }
 
+// A row made on demand can be 40,000 characters long; the view gets only what
+// its width can show, and shows the same pixels as with the whole row.
+TEST_F(QtWidgetsetTest, LongRowsReachTheViewCutToWhatShows) {
+  const auto repeat = [](int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += "AC\xC2\xB4T";
+    return text;
+  };
+  const std::string row = repeat(10'000);
+  // 48 characters, wider than the list and still short enough to be shown whole.
+  const std::string start = repeat(12);
+  const auto pixels_of = [](const TControl* control) {
+    const auto shown = QtUser::Grab(control);
+    std::vector<ws::Color> pixels;
+    for (int y = 0; y < shown->Extent().height; ++y) {
+      for (int x = 0; x < shown->Extent().width; ++x) pixels.push_back(shown->Pixel(x, y));
+    }
+    return pixels;
+  };
+  TStrings* items = form_->List1->Items();
+  items->AssignRows(2, [&](int) { return start; });
+  QtUser::ProcessEvents();
+  ASSERT_EQ(QtUser::ListRowText(form_->List1, 0), start);
+  const auto pixels = pixels_of(form_->List1);
+
+  items->AssignRows(2, [&](int) { return row; });
+  QtUser::ProcessEvents();
+  const std::string shown = QtUser::ListRowText(form_->List1, 0);
+  EXPECT_LT(shown.size(), 200u);
+  EXPECT_EQ(shown, row.substr(0, shown.size()));
+  EXPECT_TRUE(pixels_of(form_->List1) == pixels);
+  // A wider extent shows more of the row.
+  form_->List1->SetHorizontalExtent(2000);
+  QtUser::ProcessEvents();
+  EXPECT_GT(QtUser::ListRowText(form_->List1, 0).size(), 300u);
+}
+
 TEST_F(QtWidgetsetTest, RichEditShowsTextSelectionAndColours) {
   form_->Rich1->Lines()->Add("ACGTACGT");
   form_->Rich1->Lines()->Add("TTGGCCAA");

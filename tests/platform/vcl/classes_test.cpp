@@ -45,6 +45,50 @@ TEST(TStrings, TextJoinsAndSplitsLines) {
   EXPECT_THROW(list.Delete(-1), EListError);
 }
 
+// A list of made rows holds no text: a row is made when it is read, a copy
+// shares the row function, and a change of single lines turns the rows into
+// text first.
+TEST(TStrings, MadeRowsAreReadOnDemand) {
+  int made = 0;
+  const auto row = [&made](int i) {
+    ++made;
+    return "row " + std::to_string(i);
+  };
+  TStringList list;
+  int changes = 0;
+  list.on_change = [&] { ++changes; };
+  list.AssignRows(2'000'000'000, row);
+  EXPECT_EQ(list.Count(), 2'000'000'000);
+  EXPECT_EQ(list.Get(1'999'999'999), "row 1999999999");
+  EXPECT_EQ(list.Item(7), "row 7");
+  EXPECT_EQ(made, 2);
+  EXPECT_THROW(list.Get(2'000'000'000), EListError);
+  EXPECT_EQ(changes, 1);
+
+  TStringList copy;
+  copy.Assign(list);
+  EXPECT_EQ(copy.Count(), 2'000'000'000);
+  EXPECT_EQ(copy[3], "row 3");
+  EXPECT_EQ(made, 3);
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(copy[4], "row 4");  // the copy keeps the rows
+
+  list.AssignRows(3, row);
+  list.Add("x");
+  EXPECT_EQ(list.Lines(), (std::vector<String>{"row 0", "row 1", "row 2", "x"}));
+  list.AssignRows(3, row);
+  list.Exchange(0, 2);
+  list.Put(1, "y");
+  EXPECT_EQ(list.Text(), "row 2\r\ny\r\nrow 0\r\n");
+  EXPECT_EQ(list.IndexOf("row 0"), 2);
+  list.AssignRows(2, row);
+  EXPECT_EQ(list.Lines(), (std::vector<String>{"row 0", "row 1"}));
+  list.AssignRows(0, row);
+  EXPECT_EQ(list.Count(), 0);
+}
+
 TEST(TStrings, LoadFromFileReadsEachEncoding) {
   const struct {
     const char* name;

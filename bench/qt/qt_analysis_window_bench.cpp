@@ -1,0 +1,63 @@
+// Desktop benchmark of the analysis window: one character typed into the sense
+// box of a shown window that holds a primer pair, until the window has
+// repainted. A keystroke runs the whole analysis and refills the three lists,
+// so this is what typing costs the user. Runs offscreen unless QT_QPA_PLATFORM
+// says otherwise (under Xvfb: QT_QPA_PLATFORM=xcb with DISPLAY set).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "analysis/primersanalysis_form26.h"
+#include "bench/analysis/random_primer.h"
+#include "platform/qt/qt_user.h"
+
+namespace quenvar {
+namespace {
+
+using bench::RandomPrimer;
+
+// Each iteration is one keystroke, alternately a base typed at the end of the
+// sense primer and its erasure, followed by the events it posts (the lists'
+// refresh) and a repaint of the whole window.
+void BM_AnalysisWindowKeystroke(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  TApplication app(&qtws::QtUser::Desktop());
+  app.Title = "Quenvar";
+  auto* form = new TForm26(&app);
+  app.Adopt(std::unique_ptr<TCustomForm>(form));
+  form->Show();
+  form->Edit12->SetText(RandomPrimer(length, 2));
+  form->Edit1->SetText(RandomPrimer(length - 1, 1));
+  qtws::QtUser::ProcessEvents();
+  qtws::QtUser::RepaintWindow(form);
+  bool typed = false;
+  const auto keystroke = [&] {
+    if (typed) qtws::QtUser::PressKeys(form->Edit1, "Backspace");
+    else qtws::QtUser::Type(form->Edit1, "A");
+    typed = !typed;
+    qtws::QtUser::ProcessEvents();
+    qtws::QtUser::RepaintWindow(form);
+  };
+  for (auto _ : state) keystroke();
+  if (typed) keystroke();
+  // Back where it started: the sense primer one base short of the antisense one.
+  if (form->ListBox3->Count() != 2 * (length - 1) - 1 || form->Edit2->Text() != std::to_string(length - 1)) {
+    state.SkipWithError("the window did not analyse the pair");
+  }
+  form->Hide();
+}
+BENCHMARK(BM_AnalysisWindowKeystroke)->Arg(100)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quenvar
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  quenvar::qtws::QtUser::Desktop();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
