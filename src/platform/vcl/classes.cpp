@@ -1,9 +1,14 @@
 // Class-library layer: string lists, text file encodings, components.
 #include "platform/vcl/classes.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace quenvar {
 
@@ -51,6 +56,87 @@ std::string DecodeUtf16(const std::string& b, std::size_t start, bool big_endian
     AppendUtf8(out, u);
   }
   return out;
+}
+
+
+// The file functions below return 0 or the errno of the first failure.
+
+int ReadWholeFile(const std::string& path, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  char buffer[65536];
+  int error = 0;
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      error = errno;  // a folder opens but does not read (EISDIR)
+      break;
+    }
+  }
+  ::close(fd);
+  return error;
+}
+
+int WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// A device or a pipe is written in place: there is nothing to swap.
+int WriteInPlace(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = WriteAll(fd, bytes);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+// Writes a temporary file beside the target and renames it over the target
+// once every byte is on disk, so a failed save leaves the old file whole.
+int ReplaceFile(const std::string& path, const std::string& bytes) {
+  std::string target = path;
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return WriteInPlace(path, bytes);
+    // Through a link the file it names is replaced, not the link.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
+  const auto slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  static std::atomic<unsigned> counter = 0;
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = folder + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    // 0666 lets the umask decide, as for any new file.
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return errno;
+  }
+  if (fd < 0) return EEXIST;
+  int error = WriteAll(fd, bytes);
+  if (error == 0 && exists && ::fchmod(fd, st.st_mode & 07777) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temp.c_str());
+  return error;
 }
 
 }  // namespace
@@ -200,19 +286,19 @@ void TStrings::SetText(const String& text) {
 }
 
 void TStrings::LoadFromFile(const String& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EFOpenError("Cannot open file \"" + path + "\". No such file or directory");
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (const int error = ReadWholeFile(path, bytes)) {
+    throw EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(error));
+  }
   SetText(DecodeFileBytes(bytes));
 }
 
 void TStrings::SaveToFile(const String& path, TEncoding encoding) const {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw EFCreateError("Cannot create file \"" + path + "\". Permission denied");
   const String text = Text();
   const std::string bytes = encoding == TEncoding::Ansi ? EncodeAnsi(text) : text;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw EFCreateError("Cannot create file \"" + path + "\". Write failed");
+  if (const int error = ReplaceFile(path, bytes)) {
+    throw EFCreateError("Cannot create file \"" + path + "\". " + std::strerror(error));
+  }
 }
 
 void TStrings::BeginUpdate() { ++update_count_; }
