@@ -20,22 +20,49 @@ constexpr char32_t kCp1252High[32] = {
     0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
+// Length of the well-formed UTF-8 sequence at s[i] (shortest form, no
+// surrogate, at most U+10FFFF), or 0.
+std::size_t Utf8SequenceAt(const std::string& s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) return 1;
+  const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  }
+  const auto second = static_cast<unsigned char>(s[i + 1]);
+  if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second >= 0xA0) || (c == 0xF0 && second < 0x90) ||
+      (c == 0xF4 && second >= 0x90)) {
+    return 0;
+  }
+  return n;
+}
+
 bool IsValidUtf8(const std::string& s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    const int n = (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (n < 0 || (n == 1 && c < 0xC2)) return false;
-    for (int k = 1; k <= n; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += static_cast<std::size_t>(n) + 1;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto n = Utf8SequenceAt(s, i);
+    if (n == 0) return false;
+    i += n;
   }
   return true;
+}
+
+// A signed UTF-8 file keeps its valid sequences; each byte of a broken one
+// becomes U+FFFD, as the Windows conversion does.
+std::string RepairUtf8(const std::string& s, std::size_t start) {
+  std::string out;
+  out.reserve(s.size() - start);
+  for (std::size_t i = start; i < s.size();) {
+    const auto n = Utf8SequenceAt(s, i);
+    if (n == 0) {
+      AppendUtf8(out, 0xFFFD);
+      ++i;
+    } else {
+      out.append(s, i, n);
+      i += n;
+    }
+  }
+  return out;
 }
 
 std::string DecodeUtf16(const std::string& b, std::size_t start, bool big_endian) {
@@ -53,6 +80,8 @@ std::string DecodeUtf16(const std::string& b, std::size_t start, bool big_endian
         i += 2;
       }
     }
+    // A surrogate without its partner has no UTF-8 form.
+    if (u >= 0xD800 && u < 0xE000) u = 0xFFFD;
     AppendUtf8(out, u);
   }
   return out;
@@ -142,7 +171,7 @@ int ReplaceFile(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 String DecodeFileBytes(const std::string& bytes) {
-  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return bytes.substr(3);
+  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return RepairUtf8(bytes, 3);
   if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) return DecodeUtf16(bytes, 2, false);
   if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFE\xFF") == 0) return DecodeUtf16(bytes, 2, true);
   if (IsValidUtf8(bytes)) return bytes;

@@ -62,6 +62,15 @@ TEST(TStrings, LoadFromFileReadsEachEncoding) {
       {"utf16 be", std::string("\xFE\xFF\0A\0C\0\xF1", 8), "AC\xC3\xB1"},
       {"windows-1252", "AC\xF1\xB7\x80", "AC\xC3\xB1\xC2\xB7\xE2\x82\xAC"},
       {"plain utf8", "AC\xC3\xB1", "AC\xC3\xB1"},
+      // The text is always well-formed UTF-8: what a signed file cannot say is U+FFFD ...
+      {"utf8 signature, cut inside a character", "\xEF\xBB\xBF" "AC\xC3", "AC\xEF\xBF\xBD"},
+      {"utf8 signature, a stray byte", "\xEF\xBB\xBF" "A\x80" "C", "A\xEF\xBF\xBD" "C"},
+      {"utf16 lone high surrogate", std::string("\xFF\xFE\x00\xD8" "A\0", 6), "\xEF\xBF\xBD" "A"},
+      {"utf16 lone low surrogate", std::string("\xFE\xFF\xDC\x00\0A", 6), "\xEF\xBF\xBD" "A"},
+      // ... and shapes of UTF-8 that encode nothing make the file Windows-1252.
+      {"a surrogate in UTF-8 form", "A\xED\xA0\x80", "A\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+      {"an overlong form", "\xE0\x80\x80", "\xC3\xA0\xE2\x82\xAC\xE2\x82\xAC"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
