@@ -87,7 +87,6 @@ std::string DecodeUtf16(const std::string& b, std::size_t start, bool big_endian
   return out;
 }
 
-
 // The file functions below return 0 or the errno of the first failure.
 
 int ReadWholeFile(const std::string& path, std::string& bytes) {
@@ -134,6 +133,7 @@ int WriteInPlace(const std::string& path, const std::string& bytes) {
 // Writes a temporary file beside the target and renames it over the target
 // once every byte is on disk, so a failed save leaves the old file whole.
 int ReplaceFile(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return ENOENT;
   std::string target = path;
   struct stat st {};
   const bool exists = ::stat(path.c_str(), &st) == 0;

@@ -174,6 +174,7 @@ TEST_F(FileTest, SaveToFileRaisesEFCreateErrorForEveryWriteFailure) {
       {"a folder", dir_.string(), "Is a directory"},
       {"a missing folder", Path("none/x.txt"), "No such file or directory"},
       {"a file as a folder", Path("plain.txt") + "/x.txt", "Not a directory"},
+      {"no name", "", "No such file or directory"},
   };
   TStringList list;
   list.Add("ACGT");
