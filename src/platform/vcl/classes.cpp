@@ -1,9 +1,14 @@
 // Class-library layer: string lists, text file encodings, components.
 #include "platform/vcl/classes.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace quenvar {
@@ -16,22 +21,49 @@ constexpr char32_t kCp1252High[32] = {
     0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
+// Length of the well-formed UTF-8 sequence at s[i] (shortest form, no
+// surrogate, at most U+10FFFF), or 0.
+std::size_t Utf8SequenceAt(const std::string& s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) return 1;
+  const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  }
+  const auto second = static_cast<unsigned char>(s[i + 1]);
+  if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second >= 0xA0) || (c == 0xF0 && second < 0x90) ||
+      (c == 0xF4 && second >= 0x90)) {
+    return 0;
+  }
+  return n;
+}
+
 bool IsValidUtf8(const std::string& s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    const int n = (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (n < 0 || (n == 1 && c < 0xC2)) return false;
-    for (int k = 1; k <= n; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += static_cast<std::size_t>(n) + 1;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto n = Utf8SequenceAt(s, i);
+    if (n == 0) return false;
+    i += n;
   }
   return true;
+}
+
+// A signed UTF-8 file keeps its valid sequences; each byte of a broken one
+// becomes U+FFFD, as the Windows conversion does.
+std::string RepairUtf8(const std::string& s, std::size_t start) {
+  std::string out;
+  out.reserve(s.size() - start);
+  for (std::size_t i = start; i < s.size();) {
+    const auto n = Utf8SequenceAt(s, i);
+    if (n == 0) {
+      AppendUtf8(out, 0xFFFD);
+      ++i;
+    } else {
+      out.append(s, i, n);
+      i += n;
+    }
+  }
+  return out;
 }
 
 std::string DecodeUtf16(const std::string& b, std::size_t start, bool big_endian) {
@@ -49,15 +81,98 @@ std::string DecodeUtf16(const std::string& b, std::size_t start, bool big_endian
         i += 2;
       }
     }
+    // A surrogate without its partner has no UTF-8 form.
+    if (u >= 0xD800 && u < 0xE000) u = 0xFFFD;
     AppendUtf8(out, u);
   }
   return out;
 }
 
+// The file functions below return 0 or the errno of the first failure.
+
+int ReadWholeFile(const std::string& path, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  char buffer[65536];
+  int error = 0;
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      error = errno;  // a folder opens but does not read (EISDIR)
+      break;
+    }
+  }
+  ::close(fd);
+  return error;
+}
+
+int WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// A device or a pipe is written in place: there is nothing to swap.
+int WriteInPlace(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = WriteAll(fd, bytes);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+// Writes a temporary file beside the target and renames it over the target
+// once every byte is on disk, so a failed save leaves the old file whole.
+int ReplaceFile(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return ENOENT;
+  std::string target = path;
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return WriteInPlace(path, bytes);
+    // Through a link the file it names is replaced, not the link.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
+  const auto slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  static std::atomic<unsigned> counter = 0;
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = folder + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    // 0666 lets the umask decide, as for any new file.
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return errno;
+  }
+  if (fd < 0) return EEXIST;
+  int error = WriteAll(fd, bytes);
+  if (error == 0 && exists && ::fchmod(fd, st.st_mode & 07777) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temp.c_str());
+  return error;
+}
+
 }  // namespace
 
 String DecodeFileBytes(const std::string& bytes) {
-  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return bytes.substr(3);
+  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return RepairUtf8(bytes, 3);
   if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) return DecodeUtf16(bytes, 2, false);
   if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFE\xFF") == 0) return DecodeUtf16(bytes, 2, true);
   if (IsValidUtf8(bytes)) return bytes;
@@ -241,19 +356,19 @@ void TStrings::SetText(const String& text) {
 }
 
 void TStrings::LoadFromFile(const String& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EFOpenError("Cannot open file \"" + path + "\". No such file or directory");
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (const int error = ReadWholeFile(path, bytes)) {
+    throw EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(error));
+  }
   SetText(DecodeFileBytes(bytes));
 }
 
 void TStrings::SaveToFile(const String& path, TEncoding encoding) const {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw EFCreateError("Cannot create file \"" + path + "\". Permission denied");
   const String text = Text();
   const std::string bytes = encoding == TEncoding::Ansi ? EncodeAnsi(text) : text;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw EFCreateError("Cannot create file \"" + path + "\". Write failed");
+  if (const int error = ReplaceFile(path, bytes)) {
+    throw EFCreateError("Cannot create file \"" + path + "\". " + std::strerror(error));
+  }
 }
 
 void TStrings::BeginUpdate() { ++update_count_; }

@@ -24,7 +24,8 @@ using TNotifyEvent = std::function<void(TObject* sender)>;
 enum class TEncoding { Ansi, UTF8 };
 
 // Text files: read as UTF-8 or UTF-16 when they carry a signature, as UTF-8
-// when the bytes are valid UTF-8, otherwise as Windows-1252.
+// when the bytes are well-formed UTF-8, otherwise as Windows-1252. The text is
+// always well-formed: what a signed file cannot encode becomes U+FFFD.
 String DecodeFileBytes(const std::string& bytes);
 // Windows-1252 bytes of a UTF-8 text; characters outside it become '?'.
 // The five bytes Windows-1252 leaves undefined come from U+0081, U+008D,

@@ -2,7 +2,11 @@
 #include "platform/vcl/layout_reader.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <map>
+#include <type_traits>
 
 #include "platform/vcl/forms.h"
 
@@ -54,6 +58,9 @@ void EnsureStandardClasses() {
   }();
   (void)done;
 }
+
+// Objects and lists nest at most this deep: the reader recurses on both.
+constexpr int kMaxDepth = 32;
 
 // References to other components, resolved once every component exists.
 struct Fixup {
@@ -128,6 +135,38 @@ class Reader {
     return text_.substr(start, pos_ - start);
   }
 
+  // The whole text from start to pos_ as one number of type T, or an error
+  // naming it: the standard library's own exceptions never leave the reader.
+  template <class T>
+  T ParseNumber(std::size_t start, int base) {
+    const char* first = text_.data() + start;
+    const char* last = text_.data() + pos_;
+    T value{};
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>) {
+      r = std::from_chars(first, last, value);
+      if (r.ec == std::errc() && !std::isfinite(value)) r.ec = std::errc::result_out_of_range;
+    } else {
+      r = std::from_chars(first, last, value, base);
+    }
+    const std::string number(first, last);
+    if (r.ec == std::errc::result_out_of_range) Fail("number out of range: " + number);
+    if (r.ec != std::errc() || r.ptr != last) Fail("malformed number: " + number);
+    return value;
+  }
+
+  struct DepthGuard {
+    explicit DepthGuard(Reader& reader) : reader_(reader) {
+      if (++reader_.depth_ > kMaxDepth) {
+        reader_.Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+      }
+    }
+    ~DepthGuard() { --reader_.depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    Reader& reader_;
+  };
+
   void ExpectWord(const char* word) {
     if (Identifier() != word) Fail(std::string("'") + word + "' expected");
   }
@@ -155,7 +194,11 @@ class Reader {
         const auto start = pos_;
         while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
         if (start == pos_) Fail("a character code expected after #");
-        AppendUtf8(out, static_cast<char32_t>(std::stoul(text_.substr(start, pos_ - start))));
+        const auto code = ParseNumber<std::uint32_t>(start, 10);
+        if (code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+          Fail("character code out of range: #" + text_.substr(start, pos_ - start));
+        }
+        AppendUtf8(out, static_cast<char32_t>(code));
       } else {
         break;
       }
@@ -194,6 +237,7 @@ class Reader {
     } else if (c == '(') {
       ++pos_;
       v.kind = LayoutValue::Kind::List;
+      const DepthGuard guard(*this);
       while (!Peek(')')) v.items.push_back(Value());
       ++pos_;
     } else if (c == '{') {
@@ -216,20 +260,21 @@ class Reader {
       const auto start = pos_;
       while (pos_ < text_.size() && std::isxdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
       if (start == pos_) Fail("hex digits expected after $");
-      v.integer = std::stoll(text_.substr(start, pos_ - start), nullptr, 16);
+      v.integer = ParseNumber<long long>(start, 16);
     } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
       const auto start = pos_++;
       while (pos_ < text_.size() &&
              (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.' ||
-              text_[pos_] == 'e' || text_[pos_] == 'E')) {
+              text_[pos_] == 'e' || text_[pos_] == 'E' ||
+              ((text_[pos_] == '+' || text_[pos_] == '-') &&
+               (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E')))) {
         ++pos_;
       }
-      const std::string number = text_.substr(start, pos_ - start);
-      if (number.find_first_of(".eE") != std::string::npos) {
+      if (text_.find_first_of(".eE", start) < pos_) {
         v.kind = LayoutValue::Kind::Float;
-        v.number = std::stold(number);
+        v.number = ParseNumber<long double>(start, 10);
       } else {
-        v.integer = std::stoll(number);
+        v.integer = ParseNumber<long long>(start, 10);
       }
     } else {
       v.kind = LayoutValue::Kind::Ident;
@@ -273,6 +318,7 @@ class Reader {
       else if (auto* parent_item = dynamic_cast<TMenuItem*>(enclosing)) parent_item->Add(item);
       else Fail("menu item " + object_name + " outside a menu");
     }
+    const DepthGuard guard(*this);
     ReadBody(component);
     if (auto* control = dynamic_cast<TControl*>(component)) control->Loaded();
   }
@@ -348,6 +394,7 @@ class Reader {
   const std::string& text_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  int depth_ = 0;
   std::vector<Fixup> fixups_;
 };
 

@@ -36,7 +36,8 @@ bool HasLayout(const std::string& name);
 
 // Reads the named layout into `form`: the form's own properties, its
 // components in layout order, their events bound through the form's handler
-// table. Errors name the layout and the line.
+// table. Errors name the layout and the line; a number out of range, a
+// character code beyond Unicode and nesting deeper than 32 levels are errors.
 void ReadLayout(TCustomForm& form, const std::string& layout_name);
 // The same from a text, for tests and tools.
 void ReadLayoutText(TCustomForm& form, const std::string& layout_name, const std::string& text);

@@ -1,10 +1,15 @@
 // Class-library layer: conversions of layout values.
 #include "platform/vcl/layout_value.h"
 
+#include <limits>
+
 namespace quenvar {
 
 int AsInt(const LayoutValue& v) {
   if (v.kind != LayoutValue::Kind::Integer) throw LayoutValueError{"an integer is expected"};
+  if (v.integer < std::numeric_limits<int>::min() || v.integer > std::numeric_limits<int>::max()) {
+    throw LayoutValueError{"an integer from -2147483648 to 2147483647 is expected"};
+  }
   return static_cast<int>(v.integer);
 }
 

@@ -731,10 +731,12 @@ void TUpDown::UserPositionChanged(int direction) {
     } catch (const EConvertError&) {
     }
   }
-  int next = current + (direction > 0 ? Increment : -Increment);
+  // In 64 bits, so that a step past either end of the integers saturates.
+  const long long step = direction > 0 ? Increment : -static_cast<long long>(Increment);
+  long long next = current + step;
   if (next > max_) next = Wrap ? min_ : max_;
   if (next < min_) next = Wrap ? max_ : min_;
-  SetPosition(next);
+  SetPosition(static_cast<int>(next));
   Click();
 }
 

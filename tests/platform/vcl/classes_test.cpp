@@ -1,6 +1,12 @@
 // Tests of string lists and the text file encodings.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +106,15 @@ TEST(TStrings, LoadFromFileReadsEachEncoding) {
       {"utf16 be", std::string("\xFE\xFF\0A\0C\0\xF1", 8), "AC\xC3\xB1"},
       {"windows-1252", "AC\xF1\xB7\x80", "AC\xC3\xB1\xC2\xB7\xE2\x82\xAC"},
       {"plain utf8", "AC\xC3\xB1", "AC\xC3\xB1"},
+      // The text is always well-formed UTF-8: what a signed file cannot say is U+FFFD ...
+      {"utf8 signature, cut inside a character", "\xEF\xBB\xBF" "AC\xC3", "AC\xEF\xBF\xBD"},
+      {"utf8 signature, a stray byte", "\xEF\xBB\xBF" "A\x80" "C", "A\xEF\xBF\xBD" "C"},
+      {"utf16 lone high surrogate", std::string("\xFF\xFE\x00\xD8" "A\0", 6), "\xEF\xBF\xBD" "A"},
+      {"utf16 lone low surrogate", std::string("\xFE\xFF\xDC\x00\0A", 6), "\xEF\xBF\xBD" "A"},
+      // ... and shapes of UTF-8 that encode nothing make the file Windows-1252.
+      {"a surrogate in UTF-8 form", "A\xED\xA0\x80", "A\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+      {"an overlong form", "\xE0\x80\x80", "\xC3\xA0\xE2\x82\xAC\xE2\x82\xAC"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,6 +142,168 @@ TEST(TStrings, SaveToFileWritesWindows1252WithCrlf) {
   EXPECT_EQ(back[0], "Mar\xC3\xAD" "a");
   std::filesystem::remove(path);
   EXPECT_THROW(list.SaveToFile(TempPath("missing/dir/x.vxl")), EFCreateError);
+}
+
+// A fresh folder per test, removed at the end.
+class FileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("quenvar_files_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::filesystem::path dir_;
+};
+
+template <class E, class F>
+std::string MessageOf(F action) {
+  try {
+    action();
+  } catch (const E& e) {
+    return e.Message();
+  } catch (...) {
+    return "another exception";
+  }
+  return "no exception";
+}
+
+TEST_F(FileTest, LoadFromFileRaisesEFOpenErrorWithTheReason) {
+  WriteBytes(Path("plain.txt"), "x");
+  struct Row {
+    std::string name;
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Row> rows = {
+      {"a folder", dir_.string(), "Is a directory"},
+      {"a missing file", Path("none.txt"), "No such file or directory"},
+      {"a file as a folder", Path("plain.txt") + "/x.txt", "Not a directory"},
+      {"a file that opens but does not read", "/proc/self/mem", "Input/output error"},
+  };
+  if (::geteuid() != 0) {  // the permission bits do not stop root
+    WriteBytes(Path("secret.txt"), "x");
+    std::filesystem::permissions(Path("secret.txt"), std::filesystem::perms::none);
+    rows.push_back({"an unreadable file", Path("secret.txt"), "Permission denied"});
+  }
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TStringList list;
+    list.Add("kept");
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { list.LoadFromFile(row.path); }),
+              "Cannot open file \"" + row.path + "\". " + row.reason);
+    EXPECT_EQ(list.Text(), "kept\r\n");
+  }
+}
+
+TEST_F(FileTest, SaveToFileRaisesEFCreateErrorForEveryWriteFailure) {
+  WriteBytes(Path("plain.txt"), "x");
+  const struct {
+    const char* name;
+    std::string path;
+    const char* reason;
+  } rows[] = {
+      {"a full device", "/dev/full", "No space left on device"},
+      {"a folder", dir_.string(), "Is a directory"},
+      {"a missing folder", Path("none/x.txt"), "No such file or directory"},
+      {"a file as a folder", Path("plain.txt") + "/x.txt", "Not a directory"},
+      {"no name", "", "No such file or directory"},
+  };
+  TStringList list;
+  list.Add("ACGT");
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { list.SaveToFile(row.path); }),
+              "Cannot create file \"" + row.path + "\". " + row.reason);
+  }
+  // A folder where no file can be made (even for root).
+  EXPECT_NE(MessageOf<EFCreateError>([&] { list.SaveToFile("/proc/version"); })
+                .rfind("Cannot create file \"/proc/version\". ", 0),
+            std::string::npos);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plain.txt"});
+}
+
+TEST_F(FileTest, AFailedSaveLeavesTheOldFileWhole) {
+  const auto path = Path("old.txt");
+  WriteBytes(path, "the old text\r\n");
+  TStringList list;
+  for (int i = 0; i < 1000; ++i) list.Add(std::string(60, 'A'));
+  // The disk fills up after 4 kB; the limit stops even root.
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  auto* const old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const auto message = MessageOf<EFCreateError>([&] { list.SaveToFile(path); });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(message, "Cannot create file \"" + path + "\". File too large");
+  EXPECT_EQ(ReadBytes(path), "the old text\r\n");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"old.txt"});  // no temporary left behind
+}
+
+TEST_F(FileTest, SaveToFileKeepsModesAndLinks) {
+  TStringList list;
+  list.Add("new");
+  const auto fresh = Path("fresh.txt");
+  const mode_t mask = ::umask(022);
+  list.SaveToFile(fresh);
+  ::umask(mask);
+  EXPECT_EQ(std::filesystem::status(fresh).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+
+  const auto kept = Path("kept.txt");
+  WriteBytes(kept, "old");
+  ::chmod(kept.c_str(), 0640);
+  list.SaveToFile(kept);
+  EXPECT_EQ(ReadBytes(kept), "new\r\n");
+  EXPECT_EQ(std::filesystem::status(kept).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+
+  // Saving through a link replaces the file it names and keeps the link.
+  const auto link = Path("link.txt");
+  std::filesystem::create_symlink(kept, link);
+  list.Add("more");
+  list.SaveToFile(link);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(kept), "new\r\nmore\r\n");
+
+  list.SaveToFile("/dev/null");  // a device is written in place
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"fresh.txt", "kept.txt", "link.txt"}));
+}
+
+TEST_F(FileTest, Windows1252FilesSaveBackByteForByte) {
+  // Every byte but CR and LF: not valid UTF-8, so read as Windows-1252, the
+  // five bytes it leaves undefined included.
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) {
+    if (b != '\r' && b != '\n') bytes += static_cast<char>(b);
+  }
+  bytes += "\r\n";
+  const auto path = Path("all.txt");
+  WriteBytes(path, bytes);
+  TStringList list;
+  list.LoadFromFile(path);
+  ASSERT_EQ(list.Count(), 1);
+  for (const char* undefined : {"\xC2\x81", "\xC2\x8D", "\xC2\x8F", "\xC2\x90", "\xC2\x9D"}) {
+    EXPECT_NE(list[0].find(undefined), std::string::npos) << "U+00" << std::hex << (undefined[1] & 0xFF);
+  }
+  list.SaveToFile(path);
+  EXPECT_EQ(ReadBytes(path), bytes);
 }
 
 TEST(TComponent, FindsComponentsByNameInCreationOrder) {

@@ -2,6 +2,7 @@
 // the headless widgetset as a user would.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "platform/headless/raster_image.h"
@@ -30,7 +31,7 @@ object Form1: TTestForm
     Top = 40
     Width = 100
     Height = 21
-    Text = '5'
+    Text = '4'  // UpDown1 writes its position here while the layout is read
     OnChange = Edit2Change
   end
   object ListBox1: TListBox
@@ -104,7 +105,7 @@ class ComponentModelTest : public HeadlessTest {
     HeadlessTest::SetUp();
     std::map<std::string, TNotifyEvent> handlers = {
         {"Edit1Change", [this](TObject*) { Edit1Change(); }},
-        {"Edit2Change", [this](TObject*) { log += "[Edit2:" + edit2->Text() + "]"; }},
+        {"Edit2Change", [this](TObject* sender) { log += "[Edit2:" + static_cast<TEdit*>(sender)->Text() + "]"; }},
         {"ListBox1Click", [this](TObject*) { log += "[list:" + std::to_string(list->ItemIndex()) + "]"; }},
         {"ComboTMChange", [this](TObject*) { log += "[combo:" + combo->Text() + "]"; }},
         {"RadioButton1Click", [this](TObject*) { log += "[radio]"; }},
@@ -138,7 +139,9 @@ class ComponentModelTest : public HeadlessTest {
 };
 
 TEST_F(ComponentModelTest, TextWritesRunChangeHandlersAtOnceNested) {
-  EXPECT_EQ(edit2->Text(), "5");  // reading the layout ran no handler
+  // The up-down wrote its box while the layout was read, and no handler ran.
+  EXPECT_EQ(edit2->Text(), "5");
+  EXPECT_EQ(log, "");
   const struct {
     const char* name;
     const char* text;
@@ -208,6 +211,40 @@ TEST_F(ComponentModelTest, UpDownWritesItsBox) {
   EXPECT_EQ(updown->Position(), 9);
   updown->SetPosition(3);
   EXPECT_EQ(edit2->Text(), "3");
+}
+
+TEST_F(ComponentModelTest, UpDownSaturatesAtTheIntegerLimits) {
+  form->Show();
+  auto* updown = form->Get<TUpDown>("UpDown1");
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  updown->SetMin(kMin);
+  updown->SetMax(kMax);
+  const struct {
+    const char* name;
+    const char* text;
+    int increment;
+    bool wrap;
+    int direction;
+    int position;
+  } rows[] = {
+      {"up from the largest", "2147483647", 1, false, +1, kMax},
+      {"down from the smallest", "-2147483648", 1, false, -1, kMin},
+      {"a step larger than the room left", "2147483646", kMax, false, +1, kMax},
+      {"a step as large as the integers", "-1", kMin, false, +1, kMin},
+      {"down by the smallest step", "0", kMin, false, -1, kMax},
+      {"wrapping from the largest", "2147483647", 1, true, +1, kMin},
+      {"wrapping from the smallest", "-2147483648", 1, true, -1, kMax},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    updown->Increment = row.increment;
+    updown->Wrap = row.wrap;
+    edit2->SetText(row.text);
+    User::PressArrow(updown, row.direction);
+    EXPECT_EQ(updown->Position(), row.position);
+    EXPECT_EQ(edit2->Text(), IntToStr(row.position));
+  }
 }
 
 TEST_F(ComponentModelTest, ScaleByUsesMulDivOnEdgesAndFonts) {

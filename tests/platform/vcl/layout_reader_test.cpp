@@ -98,5 +98,56 @@ TEST_F(LayoutReaderTest, ErrorsNameTheLayoutAndTheLine) {
   }
 }
 
+TEST_F(LayoutReaderTest, BadNumbersAndDeepNestingAreLayoutErrors) {
+  std::string deep_objects = "object F: TTestForm\n";
+  for (int i = 0; i < 33; ++i) deep_objects += "object P" + std::to_string(i) + ": TPanel\n";
+  for (int i = 0; i < 33; ++i) deep_objects += "end\n";
+  deep_objects += "end\n";
+  const std::string deep_list = "object F: TTestForm\n  Tag = " + std::string(100000, '(') + "\nend\n";
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"Tag = 99999999999999999999", "test.layout(2): number out of range: 99999999999999999999"},
+      {"Tag = -99999999999999999999", "test.layout(2): number out of range: -99999999999999999999"},
+      {"Tag = 99999999999",
+       "test.layout(2): bad value for Tag: an integer from -2147483648 to 2147483647 is expected"},
+      {"Tag = -", "test.layout(2): malformed number: -"},
+      {"Tag = 1.2.3", "test.layout(2): malformed number: 1.2.3"},
+      {"Tag = 1e", "test.layout(2): malformed number: 1e"},
+      {"Tag = 1e+", "test.layout(2): malformed number: 1e+"},
+      {"Tag = 1e99999", "test.layout(2): number out of range: 1e99999"},
+      {"Tag = -1e99999", "test.layout(2): number out of range: -1e99999"},
+      {"Tag = 1e-99999", "test.layout(2): number out of range: 1e-99999"},
+      {"Tag = $", "test.layout(2): hex digits expected after $"},
+      {"Tag = $10000000000000000", "test.layout(2): number out of range: 10000000000000000"},
+      {"Caption = #", "test.layout(2): a character code expected after #"},
+      {"Caption = 'a'#", "test.layout(2): a character code expected after #"},
+      {"Caption = #99999999999999999999999", "test.layout(2): number out of range: 99999999999999999999999"},
+      {"Caption = #1114112", "test.layout(2): character code out of range: #1114112"},
+      {"Caption = #55296", "test.layout(2): character code out of range: #55296"},
+      {"Caption = 'a' + #57343", "test.layout(2): character code out of range: #57343"},
+  };
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const auto& c : cases) rows.push_back({"object F: TTestForm\n  " + c.text + "\nend\n", c.message});
+  rows.push_back({deep_objects, "test.layout(34): nested deeper than 32 levels"});
+  rows.push_back({deep_list, "test.layout(2): nested deeper than 32 levels"});
+  for (const auto& [text, message] : rows) {
+    SCOPED_TRACE(text.substr(0, 60));
+    try {
+      Read(text);
+      ADD_FAILURE() << "no error";
+    } catch (const ELayoutError& e) {
+      EXPECT_EQ(e.Message(), message);
+    } catch (...) {
+      ADD_FAILURE() << "not a layout error";
+    }
+  }
+  // Within the limits every such value reads.
+  auto* form = Read("object F: TTestForm\n  Tag = -2147483648\n  Caption = #1114111#55295\nend\n");
+  EXPECT_EQ(form->Tag, -2147483648LL);
+  EXPECT_EQ(form->Caption(), "\xF4\x8F\xBF\xBF\xED\x9F\xBF");
+}
+
 }  // namespace
 }  // namespace quenvar::testing
