@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -390,8 +389,8 @@ long PeakMemoryKb() {
 }
 
 // The listings of a 20 kb pair add up to gigabytes of lines; the lists make
-// each line when it is read, so the pair costs memory linear in its length
-// and a keystroke stays short.
+// each line when it is read, so the pair costs memory linear in its length.
+// (The keystroke's time is measured in the benchmarks.)
 TEST_F(AnalysisWindowTest, ListingsOfALongPairAreMadeAsTheyAreRead) {
   constexpr int kLength = 20000;
   TForm26* form = Open();
@@ -399,9 +398,7 @@ TEST_F(AnalysisWindowTest, ListingsOfALongPairAreMadeAsTheyAreRead) {
   form->Edit1->SetText(std::string(kLength - 1, 'A'));
   form->Edit12->SetText(std::string(kLength, 'T'));
   // The last base, typed.
-  const auto start = std::chrono::steady_clock::now();
   User::Type(form->Edit1, std::string(kLength, 'A'));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
   EXPECT_LT(PeakMemoryKb() - before, 100 * 1024);
 
   for (TListBox* list : {form->ListBox1, form->ListBox3, form->ListBox2, form->ListBoxA,

@@ -2,7 +2,6 @@
 // shown as real widgets, driven with synthetic key and mouse events.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
