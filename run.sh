@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 scripts/install-deps
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target quenvar
-exec ./build/src/toolkit/quenvar "$@"
+exec ./build/src/app/quenvar "$@"

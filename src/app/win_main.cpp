@@ -1,5 +1,5 @@
 // Sequence toolkit: start-up, window creation and shut-down.
-#include "toolkit/win_main.h"
+#include "app/win_main.h"
 
 #include "analysis/primersanalysis_form26.h"
 #include "multisequence/bestsnpolprimers_form28.h"

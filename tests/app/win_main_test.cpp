@@ -9,7 +9,7 @@
 #include "multisequence/primers2sequences_form33.h"
 #include "platform/headless/headless_user.h"
 #include "singlesequence/primers_form23.h"
-#include "toolkit/win_main.h"
+#include "app/win_main.h"
 
 namespace quenvar {
 namespace {

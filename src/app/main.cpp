@@ -6,7 +6,7 @@
 #include "platform/qt/qt_widgetset.h"
 #include "platform/vcl/registry.h"
 #include "platform/vcl/sysutils.h"
-#include "toolkit/win_main.h"
+#include "app/win_main.h"
 
 namespace {
 
