@@ -350,5 +350,181 @@ TEST_F(MainWindowFrameTest, MenusHoldTheHelpLinesAndTheClipboardCommands) {
   EXPECT_EQ(f->REsecuence->PopupMenu(), f->PopMenuEn);
 }
 
+
+// The screen fit's worked scales, then the packing against the screen's edges.
+TEST_F(MainWindowFrameTest, CreationFitsTheScreenAndPacksTheRightHandControls) {
+  const struct {
+    int width, height;
+    int first, second;  // percent of each scaling, 0 for none
+  } screens[] = {{1280, 1024, 0, 0}, {1920, 1080, 0, 0}, {1152, 864, 112, 0}, {1024, 768, 80, 0},
+                 {1152, 768, 89, 0}, {800, 600, 62, 70}, {640, 480, 50, 55}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    ws.SetScreenSize(screen.width, screen.height);
+    auto* f = Open();
+    int width = 1434;
+    if (screen.first) width = MulDiv(width, screen.first, 100);
+    if (screen.second) width = MulDiv(width, screen.second, 100);
+    EXPECT_EQ(f->Width(), width);
+    EXPECT_EQ(f->ButtonCERRAR->Left(), screen.width - f->ButtonCERRAR->Width() - 10);
+    EXPECT_EQ(f->BtnPRINT->Left(), f->ButtonCERRAR->Left() - f->BtnPRINT->Width() - 1);
+    EXPECT_EQ(f->BtnReset->Left(), f->BtnPRINT->Left() - f->BtnReset->Width() - 1);
+    EXPECT_EQ(f->Cabecera->Width(), screen.width);
+    EXPECT_EQ(f->Panel20->Left(), screen.width - f->Panel20->Width() - 10);
+    EXPECT_EQ(f->Panel20->Height(), screen.height);
+    // The packed commands stay clear of the search buttons, except where the
+    // fit enlarges the window beyond a narrower screen.
+    if (screen.first <= 100) EXPECT_LT(f->BtnFindLP->Left() + f->BtnFindLP->Width(), f->BtnReset->Left());
+    EXPECT_EQ(f->LabelLanguaje->Caption(), "En");
+  }
+}
+
+TEST_F(MainWindowFrameTest, SmallScreensGiveTheStandardButtonsSmallFonts) {
+  ws.SetScreenSize(640, 480);
+  auto* f = Open();
+  EXPECT_EQ(f->Button6->Font().Size(), 5);
+  EXPECT_EQ(f->BitBtn2->Font().Size(), 4);
+  EXPECT_EQ(f->BtnPRIMERS->Appearance.Font.Size(), 10);  // smooth buttons keep theirs
+}
+
+// Captions of the language switch: control, English, Spanish.
+struct CaptionRow {
+  const char* name;
+  std::string english, spanish;
+};
+
+const CaptionRow kCaptions[] = {
+    {"Cabecera", "Quenvar ", "Quenvar"},
+    {"LabelOpen", "Open or paste at least two sequences of nucleotides",
+     "Abrir o pegar al menos dos secuencias de nucleótidos"},
+    {"ButtonCERRAR", "Close", "Cerrar"},
+    {"ButtonABRIR", "Open", "Abrir"},
+    {"BtnPRINT", "Print", "Imprimir"},
+    {"BtnReset", "Clear all", "Borrar todo"},
+    {"BtnPRIMERS", "Find unique/identical Primers", "Encontrar cebadores únicos/idénticos"},
+    {"BtnFindLP", "Find primers that detect length polymorhism", "Cebadores que detectan polimorfismo en longitud"},
+    {"LabelAllPrimers",
+     "All primers are shown 5'->3'. Click the lists to see the primer position in the graph or to select that "
+     "primer for primer analysis" + Blanks(13),
+     "Los cebadores se muestran 5'->3'. Click las listas para ver la posición del primer en la gráfica o para "
+     "seleccionarlo en el análisis de oligonucleótidos" + Blanks(16)},
+    {"SmoothButton3", "Default values", "Predeterminados"},
+    {"SmoothLabel2", "Example Sequences", "Secuencias Ejemplo"},
+    {"SmoothPanel1", "Primer conditions", "Condiciones de cebador"},
+    {"LabelUniqueAll", "Unique Primers in sequences", "Cebadores Unicos en secuencias"},
+    {"LabelFile", "Files", "Archivo"},
+    {"Label1", "Primer Length:", "Longitud cebador:"},
+    {"Label4", "Sense", "Sentido"},
+    {"Label6", "AntiSense", "AntiSentido"},
+    {"Label11", "Identical primers in pairs of sequences", "Cebadores idénticos en pares de secuencias"},
+    {"Label12", "Length between selected sense and antisense primers in pairs of sequences",
+     "Longitud del amplicón entre los cebadores sentido y antisentido en cada par de secuencias comparadas" +
+         Blanks(3)},
+    {"Label13", "Sense", "Sentido"},
+    {"Label14", "Antisense", "AntiSentido"},
+    {"Label15", "Pairs of identical primers in the sequences that detect length polymorphism" + Blanks(8),
+     "Pares de cebadores idénticos en las secuencias que detectan polimorfismo de longitud"},
+    {"Label16", "Unique primers in sequences", "Cebadores únicos en secuencias"},
+    {"Label23", "Print selection", "Selección impresora"},
+    {"Label24", "Cancel", "Cancelar"},
+    {"Label26", "Identical primers in all sequences", "Cebadores idénticos en todas las secuencias"},
+    {"BitBtn2", "Primers in single DNA template", "Cebadores en un único DNA"},
+    {"BitBtn7", "Primer analysis", "Análisis de cebadores"},
+    {"RadioButton1", "Identical primers in pairs" + Blanks(3), "Cebadores idénticos en pares" + Blanks(3)},
+    {"RadioButton2", "Unique primers" + Blanks(4), "Cebadores únicos" + Blanks(3)},
+    {"RadioButton3", "All", "Todos"},
+    {"RadioButton5", "Identical primers in all" + Blanks(4), "Cebadores idénticos en todas" + Blanks(4)},
+    {"This1", "Help", "Ayuda"},
+    // Hidden in Spanish, where the Spanish labels show instead; captions kept.
+    {"Label7", "Allow primers with repeats of" + Blanks(14) + "nts (i.e:2=AA,3=AAA",
+     "Allow primers with repeats of" + Blanks(14) + "nts (i.e:2=AA,3=AAA"},
+    {"Label25", "with repeats of" + Blanks(15) + "dinucleotides (i.e:2=TATA,3=TATATA)",
+     "with repeats of" + Blanks(15) + "dinucleotides (i.e:2=TATA,3=TATATA)"},
+    {"Label30", "Permitir cebadores con" + Blanks(19) + "nucleótidos repetidos (2=AA, 3=AAA)",
+     "Permitir cebadores con" + Blanks(19) + "nucleótidos repetidos (2=AA, 3=AAA)"},
+    {"Label31", "con" + Blanks(11) + "repeticiones de dinucleótidos", "con" + Blanks(11) + "repeticiones de dinucleótidos"},
+};
+
+// Spanish and back: every caption of the table, the window caption, the menus
+// on the window and on the sequence text, the repeat labels, the title fonts.
+TEST_F(MainWindowFrameTest, TheLanguageButtonsSwitchEveryCaptionAndBack) {
+  auto* f = Open();
+  f->BtnPRINT->Appearance.Font.SetSize(8);
+  const struct {
+    const char* language;
+    TBitBtn* button;
+  } steps[] = {{"Es", f->BitEspanol}, {"En", f->BitEnglish}, {"Es", f->BitEspanol}, {"En", f->BitEnglish}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.language);
+    const bool spanish = std::string(step.language) == "Es";
+    HeadlessUser::Click(step.button);
+    for (const auto& row : kCaptions) {
+      EXPECT_EQ(ShownText(Find(row.name)), spanish ? row.spanish : row.english) << row.name;
+    }
+    EXPECT_EQ(f->LabelLanguaje->Caption(), step.language);
+    EXPECT_EQ(f->Caption(), spanish ? "Cebadores diferenciales" : "Quenvar. Multi-sequence");
+    EXPECT_EQ(f->Menu(), spanish ? f->MainMenuEs : f->MainMenu1);
+    EXPECT_EQ(f->PopupMenu(), spanish ? f->PopMenuEs : f->PopMenuEn);
+    EXPECT_EQ(f->REsecuence->PopupMenu(), spanish ? f->PopMenuEs : f->PopMenuEn);
+    EXPECT_EQ(f->Label7->Visible(), !spanish);
+    EXPECT_EQ(f->Label25->Visible(), !spanish);
+    EXPECT_EQ(f->Label30->Visible(), spanish);
+    EXPECT_EQ(f->Label31->Visible(), spanish);
+    for (TLabel* title : {f->Label16, f->Label26, f->Label11}) {
+      EXPECT_EQ(title->Font().Size(), spanish ? 12 : 14) << title->Name();
+    }
+    for (TSmoothToggleButton* b : {f->BtnPRIMERS, f->BtnFindLP, f->BtnReset, f->BtnPRINT, f->ButtonCERRAR,
+                                   f->ButtonABRIR}) {
+      EXPECT_EQ(b->Appearance.Font.Size(), 10) << b->Name();
+    }
+    f->BtnPRINT->Appearance.Font.SetSize(8);
+  }
+}
+
+// The switch leaves the window's data alone.
+TEST_F(MainWindowFrameTest, TheLanguageSwitchKeepsSequencesConditionsAndLists) {
+  auto* f = Open();
+  f->REsecuence->SetText("Seq1>ACGT<");
+  f->ListFiles->Items()->Add("Seq1");
+  f->LBSame->Items()->Add("ACGTACGT");
+  f->EditLengthS->SetText("22");
+  f->PanelDelIn->Show();
+  HeadlessUser::Click(f->BitEspanol);
+  HeadlessUser::Click(f->BitEnglish);
+  EXPECT_EQ(f->REsecuence->Text(), "Seq1>ACGT<");
+  EXPECT_EQ(f->ListFiles->Items()->Lines(), std::vector<std::string>{"Seq1"});
+  EXPECT_EQ(f->LBSame->Items()->Lines(), std::vector<std::string>{"ACGTACGT"});
+  EXPECT_EQ(f->EditLengthS->Text(), "22");
+  EXPECT_TRUE(f->PanelDelIn->Visible());
+}
+
+TEST_F(MainWindowFrameTest, CloseEndsTheProgram) {
+  auto* f = Open();
+  EXPECT_EQ(app->MainForm(), f);
+  HeadlessUser::Click(f->ButtonCERRAR);
+  EXPECT_TRUE(app->Terminated());
+}
+
+// The single-sequence window opens maximised with the main window's flag; the
+// main window keeps its own language.
+TEST_F(MainWindowFrameTest, TheSingleSequenceButtonShowsThatWindowInThisLanguage) {
+  for (const char* language : {"Es", "En"}) {
+    SCOPED_TRACE(language);
+    auto* f = Open();
+    Form23 = new TForm23(app.get());
+    app->Adopt(std::unique_ptr<TCustomForm>(Form23));
+    Form23->SetWindowState(wsNormal);
+    ASSERT_FALSE(Form23->Visible());
+    HeadlessUser::Click(std::string(language) == "Es" ? f->BitEspanol : f->BitEnglish);
+    HeadlessUser::Click(f->BitBtn2);
+    EXPECT_TRUE(Form23->Visible());
+    EXPECT_EQ(Form23->WindowState(), wsMaximized);
+    EXPECT_EQ(Form23->LabelLanguaje->Caption(), language);
+    EXPECT_TRUE(f->Visible());
+    Form23->LabelLanguaje->SetCaption("xx");
+    EXPECT_EQ(f->LabelLanguaje->Caption(), language);
+  }
+}
+
 }  // namespace
 }  // namespace quenvar
