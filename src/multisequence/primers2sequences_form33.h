@@ -188,6 +188,14 @@ class TForm33 : public TForm {
   void REsecuenceMouseLeave(TObject* sender);
   void REPasteChange(TObject* sender);
 
+  // Example sets: the loaders of the example buttons.
+  void RegisterExampleHandlers();
+  void Button2Click(TObject* sender);  // SNP Alleles
+  void Button6Click(TObject* sender);  // Species
+  void Button3Click(TObject* sender);  // InsertionDeletion
+  void Button5Click(TObject* sender);  // Triplet expansion
+  void Button1Click(TObject* sender);  // Divergent (hidden)
+
  private:
   void RegisterFrameHandlers();
   void BindControls();
