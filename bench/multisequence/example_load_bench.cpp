@@ -4,10 +4,9 @@
 // conditions with their change rules, and the message (answered at once).
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <random>
 #include <string>
 
+#include "listed_sequences.h"
 #include "multisequence/primers2sequences_form33.h"
 #include "platform/headless/headless_widgetset.h"
 
@@ -17,38 +16,14 @@ namespace {
 constexpr int kSequences = 10000;
 constexpr int kBases = 1000;
 
-// 10,000 records of 1,000 bases, one a line, as pastes and opens leave them.
-void ListSequences(TForm33& form) {
-  std::mt19937_64 rng(7);
-  std::string text;
-  text.reserve(static_cast<std::size_t>(kSequences) * (kBases + 16));
-  std::vector<std::string> names;
-  for (int i = 1; i <= kSequences; ++i) {
-    const std::string name = "Seq" + std::to_string(i);
-    if (i > 1) text += "\r\n";
-    text += name + ">";
-    for (int k = 0; k < kBases; ++k) text += "ACGT"[rng() & 3];
-    text += "<";
-    names.push_back(name);
-  }
-  form.REsecuence->SetText(text);
-  form.ListFiles->Items()->AssignRows(kSequences, [names](int i) { return names[static_cast<std::size_t>(i)]; });
-}
-
 void BM_ExampleLoadOver10000Sequences(benchmark::State& state) {
   headless::HeadlessWidgetset ws;
   TApplication app(&ws);
-  app.Title = "Quenvar";
-  auto* form = new TForm33(&app);
-  app.Adopt(std::unique_ptr<TCustomForm>(form));
-  form->Show();
+  TForm33* form = bench::OpenMainWindow(app);
   for (auto _ : state) {
     state.PauseTiming();
-    ListSequences(*form);
-    ws.ExpectMessage(
-        "These are 3 orthologous sequences of the gene CLRP isolated from Rattus norvegicus, Chinese Hamster "
-        "Ovary cells and Human. The primer conditions are already fixed. Just click the button of the function: "
-        "Find unique/identical primers");
+    bench::ListSequences(*form, kSequences, kBases);
+    ws.ExpectMessage(bench::kSpeciesMessage);
     state.ResumeTiming();
     form->Button6->Click();  // Species
   }
