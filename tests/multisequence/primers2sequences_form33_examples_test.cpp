@@ -192,5 +192,18 @@ TEST_F(MainWindowExamplesTest, EachLoaderEndsInItsStateInBothLanguagesAndDecimal
   }
 }
 
+// A paste after an example is numbered after the listed sequences, whatever their
+// names: after the three species it is Seq4.
+TEST_F(MainWindowExamplesTest, PasteAfterSpeciesIsSeq4) {
+  TForm33* form = Open();
+  if (!form->FindHandler("Paste3Click")) GTEST_SKIP() << "the paste handler is not in the window";
+  ws.ExpectMessage(kRows[1].english);
+  HeadlessUser::Click(form->Button6);
+  ws.SetClipboardText("acgtacgtac");
+  HeadlessUser::PressKeys(form->REsecuence, "Ctrl+V");
+  EXPECT_EQ(form->ListFiles->Items()->Lines(), (Lines{"Rat_CLRP", "CHO_CLRP", "Human_CLRP", "Seq4"}));
+  EXPECT_EQ(form->REsecuence->Lines()->Lines().back(), "Seq4>ACGTACGTAC<");
+}
+
 }  // namespace
 }  // namespace quenvar
