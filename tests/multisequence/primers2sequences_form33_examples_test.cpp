@@ -205,5 +205,42 @@ TEST_F(MainWindowExamplesTest, PasteAfterSpeciesIsSeq4) {
   EXPECT_EQ(form->REsecuence->Lines()->Lines().back(), "Seq4>ACGTACGTAC<");
 }
 
+// The search each message names, run from the window on the loaded set, finds
+// what the message announces: unique and identical primers for the SNP alleles and
+// the species, length-polymorphism pairs across the indels and the expansion.
+TEST_F(MainWindowExamplesTest, EachSetsSearchFindsWhatItsMessageAnnounces) {
+  struct SearchRow {
+    const ExampleRow& example;
+    bool length_polymorphism;
+    const char* first_pair;  // the first LBSEQ row
+  };
+  const SearchRow rows[] = {
+      {kRows[0], false, nullptr},
+      {kRows[1], false, nullptr},
+      {kRows[2], true, "Seq1>=490-Ins>=491"},
+      {kRows[3], true, "Huntingtin1288>=413-Huntingtin1351>=476"},
+  };
+  TForm33* form = Open();
+  if (!ConditionRules(form) || !form->FindHandler("BtnPRIMERSClick") || !form->FindHandler("BtnFindLPClick")) {
+    GTEST_SKIP() << "the condition rules or the searches are not in the window";
+  }
+  for (const SearchRow& row : rows) {
+    SCOPED_TRACE(row.example.name);
+    ws.ExpectMessage(row.example.english);
+    Load(form, row.example);
+    ws.ClearRecords();
+    HeadlessUser::Click(row.length_polymorphism ? form->BtnFindLP : form->BtnPRIMERS);
+    EXPECT_TRUE(ws.Messages().empty());
+    if (row.length_polymorphism) {
+      EXPECT_TRUE(form->PanelDelIn->Visible());
+      ASSERT_GT(form->LBSEQ->Items()->Count(), 0);
+      EXPECT_EQ(form->LBSEQ->Items()->Get(0), row.first_pair);
+    } else {
+      EXPECT_GT(form->LBSame->Items()->Count(), 0);
+      EXPECT_GT(form->LBDifferent->Items()->Count(), 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quenvar
