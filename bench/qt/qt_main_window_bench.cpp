@@ -1,10 +1,9 @@
 // Desktop benchmark of the main window's "Clear all" with many loaded
 // sequences (500 bases each): the click on a shown window holding them, until
 // the window has repainted. Runs offscreen unless QT_QPA_PLATFORM says
-// otherwise. The target is under 100 ms for 10,000 sequences.
+// otherwise (see offscreen_bench_main.cpp). The target is under 100 ms for 10,000 sequences.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -42,12 +41,3 @@ BENCHMARK(BM_MainWindowClearAll)->Arg(100)->Arg(10000)->Iterations(10)->Unit(ben
 
 }  // namespace
 }  // namespace quenvar
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  quenvar::qtws::QtUser::Desktop();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
