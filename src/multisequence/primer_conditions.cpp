@@ -12,13 +12,13 @@ namespace quenvar {
 namespace {
 
 // Storing an extended value in a narrower type raises on overflow, as the runtime
-// does with its overflow exception enabled.
+// does with its overflow exception enabled. The limit is where rounding to the
+// narrow type gives infinity: its largest value plus half a unit in the last place.
 template <typename Narrow>
 Narrow Store(long double value) {
-  if (std::isfinite(value) && std::fabs(value) > static_cast<long double>(std::numeric_limits<Narrow>::max())) {
-    const long double rounded = static_cast<Narrow>(value);
-    if (std::isinf(rounded)) throw EOverflow("Floating point overflow");
-  }
+  using Limits = std::numeric_limits<Narrow>;
+  const long double limit = std::ldexp(1.0L - std::ldexp(1.0L, -Limits::digits - 1), Limits::max_exponent);
+  if (std::isfinite(value) && std::fabs(value) >= limit) throw EOverflow("Floating point overflow");
   return static_cast<Narrow>(value);
 }
 
@@ -58,7 +58,7 @@ long double SuggestedTm(double length, float gc, TmFormula formula) {
 std::optional<std::string> SuggestedTmText(const std::string& length_text, const std::string& gc_text,
                                            std::string_view combo_text) {
   if (length_text == "0" || gc_text == "0" || length_text.empty() || gc_text.empty()) return std::nullopt;
-  const auto length = static_cast<double>(StrToFloat(length_text));
+  const double length = Store<double>(StrToFloat(length_text));
   if (!(length > 0)) return std::nullopt;
   const float gc = Store<float>(StrToFloat(gc_text));
   const auto formula = SuggestionFormulaFromText(combo_text);

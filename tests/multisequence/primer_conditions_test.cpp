@@ -74,8 +74,10 @@ TEST(SuggestedTmText, ABoxThatIsNoNumberRaises) {
   EXPECT_THROW(SuggestedTmText("2x", "50", "Basic"), EConvertError);
   EXPECT_THROW(SuggestedTmText("22", "5o", "Basic"), EConvertError);
   EXPECT_THROW(SuggestedTmText("22,5", "50", "Basic"), EConvertError);  // not the user's separator
-  // Too large for the single-precision %GC, and 675 / L too large for a single.
+  // Too large for the single-precision %GC or the double length, and 675 / L too
+  // large for a single.
   EXPECT_THROW(SuggestedTmText("22", "1e39", "Basic"), EOverflow);
+  EXPECT_THROW(SuggestedTmText("1e400", "50", "Simple"), EOverflow);
   EXPECT_THROW(SuggestedTmText("1e-40", "50", "Salt"), EOverflow);
   EXPECT_EQ(SuggestedTmText("1e-40", "50", "Basic"), "3E-40");
 }

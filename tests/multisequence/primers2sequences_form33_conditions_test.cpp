@@ -184,6 +184,8 @@ TEST_F(ConditionsTest, HelpShowsTheMessageAndGoesBackToSimple) {
     EXPECT_EQ(form->TMUser->Text(), "66");
     ws.ExpectMessage(setting.spanish ? "Click el menu de ayuda arriba" : "Click the help menu up in the form");
     User::SelectItem(form->ComboTM, 3);
+    EXPECT_EQ(ws.Messages().back().caption, "Quenvar");
+    EXPECT_EQ(ws.Messages().back().buttons, ws::MessageButtons::Ok);
     EXPECT_EQ(form->ComboTM->Text(), "Simple");
     EXPECT_EQ(form->ComboTM->ItemIndex(), 1);
     EXPECT_EQ(form->TMUser->Text(), setting.separator == '.' ? "54.8363636363636" : "54,83");
