@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -125,21 +126,25 @@ bool HasOneRecord(TForm33* form) {
   return form->ListFiles->Count() == 1 && form->REsecuence->Text().size() > kBases * 9 / 10;
 }
 
-void BM_PasteDatabaseText(benchmark::State& state) {
+// Times pastes of `text` into the sequence text; `script` queues the dialogs
+// each paste brings.
+void TimePastes(benchmark::State& state, const std::string& text, const std::function<void()>& script) {
   Window window;
-  const std::string text = DatabaseText(0);
   TForm33* form = nullptr;
   for (auto _ : state) {
     state.PauseTiming();
     form = window.Empty();
     Clipboard()->SetAsText(text);
     form->REsecuence->SetFocus();
+    script();
     state.ResumeTiming();
     form->Paste3->Click();
     Settle(form);
   }
   if (!HasOneRecord(form)) state.SkipWithError("the paste added no record");
 }
+
+void BM_PasteDatabaseText(benchmark::State& state) { TimePastes(state, DatabaseText(0), [] {}); }
 BENCHMARK(BM_PasteDatabaseText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenVxlFile(benchmark::State& state) {
@@ -162,24 +167,14 @@ BENCHMARK(BM_OpenVxlFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Through both questions and the removal of one base in a hundred; the answers
 // are scripted, so the time is the window's work.
 void BM_PasteThroughTheQuestions(benchmark::State& state) {
-  Window window;
-  const std::string text = DatabaseText(100);
-  TForm33* form = nullptr;
-  for (auto _ : state) {
-    state.PauseTiming();
-    form = window.Empty();
-    Clipboard()->SetAsText(text);
-    form->REsecuence->SetFocus();
+  TimePastes(state, DatabaseText(100), [] {
     Headless().ClearRecords();
     Headless().ExpectMessage(
-        "The text contains characters that are not nucleotides. \xC2\xBFIs this a nucleotide sequence?", 6);
-    Headless().ExpectMessage("Do you want to delete other characters than A,G,C,T?", 6);
+        "The text contains characters that are not nucleotides. \xC2\xBFIs this a nucleotide sequence?", IDYES);
+    Headless().ExpectMessage("Do you want to delete other characters than A,G,C,T?", IDYES);
     Headless().ExpectMessage("The sequence had 50000 characters different of A, T ,G or C and were removed");
-    state.ResumeTiming();
-    form->Paste3->Click();
-  }
+  });
   if (!Headless().Failures().empty()) state.SkipWithError(Headless().Failures().front().c_str());
-  else if (!HasOneRecord(form)) state.SkipWithError("the paste added no record");
 }
 BENCHMARK(BM_PasteThroughTheQuestions)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif

@@ -7,6 +7,7 @@
 // Sections: registration - messages - records - Open - Paste and its questions -
 // removal - clipboard commands.
 #include <initializer_list>
+#include <string>
 
 #include "multisequence/primers2sequences_form33.h"
 #include "multisequence/sequence_records.h"
