@@ -15,17 +15,27 @@ namespace {
 
 using qtws::QtUser;
 
-TEST(MainWindowInputQtTest, PastesInTheSequenceTextAreTheWindows) {
-  Form33 = nullptr;
-  Form23 = nullptr;
-  auto app = std::make_unique<TApplication>(&QtUser::Desktop());
-  app->Title = "Quenvar";
-  auto* form = new TForm33(app.get());
-  Form33 = form;
-  app->Adopt(std::unique_ptr<TCustomForm>(form));
-  form->Show();
-  QtUser::ProcessEvents();
+class MainWindowInputQtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_.Title = "Quenvar";
+    Form23 = nullptr;
+    Form33 = form_ = new TForm33(&app_);
+    app_.Adopt(std::unique_ptr<TCustomForm>(form_));
+    form_->Show();
+    QtUser::ProcessEvents();
+  }
+  void TearDown() override {
+    form_->Hide();
+    Form33 = nullptr;
+  }
 
+  TApplication app_{&QtUser::Desktop()};
+  TForm33* form_ = nullptr;
+};
+
+TEST_F(MainWindowInputQtTest, PastesInTheSequenceTextAreTheWindows) {
+  TForm33* form = form_;
   Clipboard()->SetAsText("acg t1\n2gg");
   QtUser::Click(form->REsecuence);
   QtUser::PressKeys(form->REsecuence, "Ctrl+V");
@@ -39,9 +49,6 @@ TEST(MainWindowInputQtTest, PastesInTheSequenceTextAreTheWindows) {
   EXPECT_EQ(form->REsecuence->Text(), "Seq1>ACGTGG<\r\nSeq2>CC<");
   EXPECT_EQ(form->ListFiles->Items()->Lines(), (std::vector<std::string>{"Seq1", "Seq2"}));
 
-  form->Hide();
-  app.reset();
-  Form33 = nullptr;
 }
 
 }  // namespace
