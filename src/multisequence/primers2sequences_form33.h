@@ -214,6 +214,28 @@ class TForm33 : public TForm {
   void RegisterFrameHandlers();
   void BindControls();
   void SwitchLanguage(bool spanish);
+
+  // Sequence input: records and file names, Open, Paste with its questions and the
+  // removal of non-bases, Copy, Cut, Select all (primers2sequences_form33_input.cpp).
+ public:
+  void ButtonABRIRClick(TObject* sender);
+  void Paste3Click(TObject* sender);
+  void TipoSecClick(TObject* sender);
+  void RemoveForNucAClick(TObject* sender);
+  void Copy3Click(TObject* sender);
+  void Cut1Click(TObject* sender);
+  void SelectAll1Click(TObject* sender);
+
+ private:
+  enum class RecordPlace { kNewLine, kSameLine, kWhole };
+  void RegisterInputHandlers();
+  bool InputInSpanish() const;
+  void SayInput(const char* english, const char* spanish);
+  bool AskInput(const char* english, const char* spanish);
+  TListBox* FocusedResultList(bool all_six) const;
+  // Lists the record under a unique name and writes it into the sequence text.
+  String AddSequenceRecord(const String& wanted_name, const String& sequence, RecordPlace place);
+  void ShowSequenceCount();
 };
 
 extern TForm33* Form33;
