@@ -5,7 +5,6 @@
 // says otherwise (under Xvfb: QT_QPA_PLATFORM=xcb with DISPLAY set).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 

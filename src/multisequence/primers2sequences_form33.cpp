@@ -34,6 +34,8 @@ TForm33::TForm33(TComponent* owner) : TForm(owner) {
   RegisterWindowLayouts();
   // Every concern registers its handlers before the layout names them.
   RegisterFrameHandlers();
+  RegisterConditionHandlers();
+  RegisterInputHandlers();
   RegisterExampleHandlers();
   ReadLayout("TForm33");
   BindControls();

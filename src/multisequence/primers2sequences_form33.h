@@ -196,10 +196,54 @@ class TForm33 : public TForm {
   void Button5Click(TObject* sender);  // Triplet expansion
   void Button1Click(TObject* sender);  // Divergent (hidden)
 
+  // Conditions: the condition boxes and their rules, the Tm suggestion, "Default
+  // values", "Clear all" and the list-clearing procedures.
+  void SmoothButton3Click(TObject* sender);
+  void ButtonTMClick(TObject* sender);
+  void EditLengthSChange(TObject* sender);
+  void EditGCSChange(TObject* sender);
+  void EdRangeGCChange(TObject* sender);
+  void ComboTMChange(TObject* sender);
+  void TMUserChange(TObject* sender);
+  void EditRepeatChange(TObject* sender);
+  void EditRepeatDintChange(TObject* sender);
+  void BtnResetClick(TObject* sender);
+  void BtnClearListClick(TObject* sender);
+  void BtnClearList2Click(TObject* sender);
+
+ private:
+  void RegisterConditionHandlers();
+  // The change rules' own suggestions, held back while a reset fills the boxes.
+  class TmSuggestionHold;
+  void SuggestTmFromChange();
+  bool holding_tm_suggestion_ = false;
+
  private:
   void RegisterFrameHandlers();
   void BindControls();
   void SwitchLanguage(bool spanish);
+
+  // Sequence input: records and file names, Open, Paste with its questions and the
+  // removal of non-bases, Copy, Cut, Select all (primers2sequences_form33_input.cpp).
+ public:
+  void ButtonABRIRClick(TObject* sender);
+  void Paste3Click(TObject* sender);
+  void TipoSecClick(TObject* sender);
+  void RemoveForNucAClick(TObject* sender);
+  void Copy3Click(TObject* sender);
+  void Cut1Click(TObject* sender);
+  void SelectAll1Click(TObject* sender);
+
+ private:
+  enum class RecordPlace { kNewLine, kSameLine, kWhole };
+  void RegisterInputHandlers();
+  bool InputInSpanish() const;
+  void SayInput(const char* english, const char* spanish);
+  bool AskInput(const char* english, const char* spanish);
+  TListBox* FocusedResultList(bool all_six) const;
+  // Lists the record under a unique name and writes it into the sequence text.
+  String AddSequenceRecord(const String& wanted_name, const String& sequence, RecordPlace place);
+  void ShowSequenceCount();
 };
 
 extern TForm33* Form33;

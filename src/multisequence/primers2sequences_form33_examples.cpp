@@ -44,18 +44,11 @@ constexpr ExampleMessage kTripletExpansionMessage = {
     "(inserción de 63 nt). Los valores de las condiciones del primer ya se han incluido. Apriete al botón "
     "encontar primers que detectan polimorfismo de longitud."};
 
-// "Clear all" and "Default values" belong to the conditions; the loaders run their
-// handlers as such (a click would leave the toggle button pressed), through the
-// window's table of handlers.
-void RunHandler(TForm33& form, const char* name, TObject* sender) {
-  if (const TNotifyEvent* handler = form.FindHandler(name)) (*handler)(sender);
-}
-
 // The steps every loader shares: the window emptied, then the set's records, each
 // on a line of its own, and its names in file-list order; the map redrawn.
 void LoadExampleSet(TForm33& form, ExampleSetId id) {
   const ExampleSet& set = GetExampleSet(id);
-  RunHandler(form, "BtnResetClick", form.BtnReset);
+  form.BtnResetClick(form.BtnReset);
   form.LabelFile->Show();
   TStrings* records = form.REsecuence->Lines();
   records->BeginUpdate();
@@ -120,7 +113,7 @@ void TForm33::Button6Click(TObject*) {
 void TForm33::Button3Click(TObject*) {
   LoadExampleSet(*this, ExampleSetId::kInsertionDeletion);
   ShowExampleMessage(*this, kInsertionDeletionMessage);
-  RunHandler(*this, "SmoothButton3Click", SmoothButton3);
+  SmoothButton3Click(SmoothButton3);
   EditGCS->SetText("60");
   EdRangeGC->SetText("0");
   EditLengthS->SetText("20");

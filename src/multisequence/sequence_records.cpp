@@ -1,5 +1,9 @@
-// Multi-sequence searches: sequence records by walk and by key, and the pair lists.
+// Multi-sequence searches: sequence records by walk and by key, record names, and the
+// pair lists.
 #include "multisequence/sequence_records.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace quenvar {
 
@@ -25,7 +29,11 @@ std::vector<WalkedRecord> WalkSequenceRecords(std::string_view text, std::size_t
 std::string SequenceOfName(std::string_view text, std::string_view name) {
   std::string key(name);
   key += '>';
-  const std::size_t at = text.find(key);
+  std::size_t at = text.find(key);
+  while (at != std::string_view::npos && at > 0 && text[at - 1] != '<' && text[at - 1] != '\n' &&
+         text[at - 1] != '\r') {
+    at = text.find(key, at + 1);
+  }
   if (at == std::string_view::npos) return {};
   const std::size_t start = at + key.size();
   const std::size_t lt = text.find('<', start);
@@ -37,6 +45,26 @@ std::string SequenceOfName(std::string_view text, std::string_view name) {
   }
   return sequence;
 }
+
+std::string FileRecordName(std::string_view path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  return std::string(name.substr(0, name.find('.')));
+}
+
+std::string ListedRecordName(std::string_view wanted, const std::vector<std::string>& listed) {
+  std::string name;
+  std::copy_if(wanted.begin(), wanted.end(), std::back_inserter(name), [](char c) { return c != '>' && c != '<'; });
+  if (name.empty()) name = "Seq" + std::to_string(listed.size() + 1);
+  const auto taken = [&](const std::string& n) { return std::find(listed.begin(), listed.end(), n) != listed.end(); };
+  if (!taken(name)) return name;
+  for (std::size_t k = 2;; ++k) {
+    std::string numbered = name + "_" + std::to_string(k);
+    if (!taken(numbered)) return numbered;
+  }
+}
+
+std::string_view RowPrimer(std::string_view row) { return row.substr(0, row.find(';')); }
 
 PairLists BuildPairLists(const std::vector<std::string>& file_names) {
   PairLists lists;

@@ -1,5 +1,6 @@
 // Multi-sequence searches (subsystem 3): reading sequence records ("NAME>SEQUENCE<")
-// out of the window's sequence text, by walk and by key, and the pair lists.
+// out of the window's sequence text, by walk and by key, the names records get, and
+// the pair lists.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -20,10 +21,25 @@ struct WalkedRecord {
 // last record without "<" runs to the end of the text.
 std::vector<WalkedRecord> WalkSequenceRecords(std::string_view text, std::size_t count);
 
-// The sequence of the record named `name`: from after the first occurrence of
-// name + ">" up to the next "<" (or the end), with any ">" left out. Empty when the
-// text holds no such key.
+// The sequence of the record named `name`: from after the first name + ">" that is a
+// whole title (at the start of the text, after a "<" or after a line break, so "A"
+// never finds "DNA>") up to the next "<" (or the end), with any ">" left out. Empty
+// when the text holds no such record.
 std::string SequenceOfName(std::string_view text, std::string_view name);
+
+// The name an opened file gives its record: the file's own name (after the last "/"
+// or "\") up to its first ".".
+std::string FileRecordName(std::string_view path);
+
+// The name a new record is listed under, given the names listed so far: `wanted`
+// without ">" and "<"; when nothing is left, the name a paste gets ("Seq" and the
+// count of listed names + 1); a name already listed gets "_2", "_3"... so that
+// every listed name is unique.
+std::string ListedRecordName(std::string_view wanted, const std::vector<std::string>& listed);
+
+// The primer of a result row: the row up to its first ";" (a row of the identical
+// and unique lists), or the whole row.
+std::string_view RowPrimer(std::string_view row);
 
 // The hidden pair lists: for each entry i and each entry j of the file list whose
 // texts differ, i's text in `first` and j's in `second`.

@@ -1,4 +1,4 @@
-// Sequence toolkit: removal of digits and layout characters.
+// Sequence toolkit: removal of digits and layout characters, and of non-bases.
 #include "toolkit/funcionquitaespaciosnumeros.h"
 
 namespace quenvar {
@@ -20,6 +20,20 @@ std::string FuncionQuitaEspaciosNumeros(const std::string& text) {
     out += c;
   }
   return out;
+}
+
+std::size_t RemoveNonBases(std::string& text) {
+  std::size_t kept = 0;
+  std::size_t removed = 0;
+  for (const char c : text) {
+    if (c == 'A' || c == 'C' || c == 'G' || c == 'T') {
+      text[kept++] = c;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {  // a character's first byte
+      ++removed;
+    }
+  }
+  text.resize(kept);
+  return removed;
 }
 
 }  // namespace quenvar

@@ -37,9 +37,6 @@ struct ExampleRow {
   Lines file_names;
   // The boxes when the loader ends, with the target Tm written with a full stop.
   Boxes end;
-  // The boxes as the loader writes them, over the boxes' start texts, when the
-  // condition rules are not in the window.
-  Boxes written;
   const char* english;  // the message, none for the hidden set
   const char* spanish;
   bool message_after_conditions;
@@ -49,7 +46,6 @@ struct ExampleRow {
 const ExampleRow kRows[] = {
     {"SNP Alleles", &TForm33::Button2, ExampleSetId::kSnpAlleles, {"CLRPA", "CLRPB"},
      {"18", "60", "10", "57.6", "5", "Basic", "2", "1"},
-     {"18", "60", "10", "0", "0", "Simple", "2", "0"},
      "Compared to CLRPA, the sequence CLRPB has 2 SNPs (single nucleotide polymorphism). Primer conditions were "
      "already fixed; just press the green button of function: Find unique/identical primers. ",
      "Comparado con CLRPA, la secuencia CLRPB de tiene 2 polimorfismos de base única.Los valores de las "
@@ -58,7 +54,6 @@ const ExampleRow kRows[] = {
      false, false},
     {"Species", &TForm33::Button6, ExampleSetId::kSpecies, {"Rat_CLRP", "CHO_CLRP", "Human_CLRP"},
      {"18", "50", "2", "54", "2", "Basic", "2", "1"},
-     {"18", "50", "2", "0", "2", "Simple", "2", "1"},
      "These are 3 orthologous sequences of the gene CLRP isolated from Rattus norvegicus, Chinese Hamster Ovary "
      "cells and Human. The primer conditions are already fixed. Just click the button of the function: Find "
      "unique/identical primers",
@@ -68,7 +63,6 @@ const ExampleRow kRows[] = {
      false, true},
     {"InsertionDeletion", &TForm33::Button3, ExampleSetId::kInsertionDeletion, {"Seq1", "Ins", "Del"},
      {"20", "60", "0", "64", "2", "Basic", "2", "2"},
-     {"20", "60", "0", "0", "2", "Simple", "2", "2"},
      "Seq1 is a sequence of 1054 nucleotides. The Del sequence is identical to Seq1 but with a delection of 1 "
      "nucleotide. The Ins sequence is identical to Seq1 with 1 nt insertion. The primer conditions are already "
      "fixed. Just click Find primers that detect length polymorphism",
@@ -79,7 +73,6 @@ const ExampleRow kRows[] = {
      false, false},
     {"Triplet expansion", &TForm33::Button5, ExampleSetId::kTripletExpansion, {"Huntingtin1288", "Huntingtin1351"},
      {"18", "50", "2", "54", "2", "Basic", "2", "1"},
-     {"18", "50", "2", "0", "2", "Simple", "2", "0"},
      "The two sequences contain the initial nucleotides of the coding sequence of the Huntingtin mRNA. The "
      "sequence 1351 has a triplet nucleotide repeat expansion (63 nt insertion). The values of primer conditions "
      "are already fixed. Just press Find primers that detect length polymorphism.",
@@ -91,7 +84,6 @@ const ExampleRow kRows[] = {
     // The hidden set: no conditions and no message; the boxes keep what Clear all leaves.
     {"Divergent", &TForm33::Button1, ExampleSetId::kDivergent, {"Seq1", "Seq2", "Seq3", "Seq4", "Seq5", "Seq6"},
      {"0", "0", "0", "0", "0", "Basic", "1", "1"},
-     {"0", "0", "0", "0", "0", "Simple", "1", "1"},
      nullptr, nullptr, false, false},
 };
 
@@ -108,13 +100,6 @@ class MainWindowExamplesTest : public testing::HeadlessTest {
     app->Adopt(std::unique_ptr<TCustomForm>(Form33));
     Form33->Show();
     return Form33;
-  }
-
-  // The condition rules, "Clear all" and "Default values" are the conditions'
-  // handlers; without them a loader only writes its texts.
-  static bool ConditionRules(TForm33* form) {
-    return form->FindHandler("BtnResetClick") && form->FindHandler("ButtonTMClick") &&
-           form->FindHandler("SmoothButton3Click");
   }
 
   static Boxes BoxesOf(TForm33* f) {
@@ -139,14 +124,12 @@ TEST_F(MainWindowExamplesTest, EachLoaderEndsInItsStateInBothLanguagesAndDecimal
         FormatSettings().DecimalSeparator = separator;
         TForm33* form = Open();
         if (spanish) HeadlessUser::Click(form->BitEspanol);
-        const bool rules = ConditionRules(form);
-        if (rules) {
-          // Whatever the window held goes, a box that is no number included.
-          form->REsecuence->Lines()->Add("Old>ACGT<");
-          form->ListFiles->Items()->Add("Old");
-          form->EditGCS->SetText("abc");
-          form->TMUser->SetText("x");
-        }
+        // Whatever the window held goes, a box that is no number included.
+        form->REsecuence->Lines()->Add("Old>ACGT<");
+        form->ListFiles->Items()->Add("Old");
+        form->LBSame->Items()->Add("Old row");
+        form->EditGCS->SetText("abc");
+        form->TMUser->SetText("x");
         form->ProgressBar1->Show();
         const std::string message = row.english ? (spanish ? row.spanish : row.english) : "";
         if (!message.empty()) ws.ExpectMessage(message);
@@ -173,7 +156,8 @@ TEST_F(MainWindowExamplesTest, EachLoaderEndsInItsStateInBothLanguagesAndDecimal
                   "Number of sequences: " + std::to_string(row.file_names.size()));
         EXPECT_EQ(form->ProgressBar1->Visible(), !row.hides_progress_bar);
 
-        Boxes expected = rules ? row.end : row.written;
+        EXPECT_EQ(form->LBSame->Count(), 0);
+        Boxes expected = row.end;
         for (char& c : expected.tm) c = c == '.' ? separator : c;
         EXPECT_EQ(BoxesOf(form), expected);
 
@@ -196,7 +180,6 @@ TEST_F(MainWindowExamplesTest, EachLoaderEndsInItsStateInBothLanguagesAndDecimal
 // names: after the three species it is Seq4.
 TEST_F(MainWindowExamplesTest, PasteAfterSpeciesIsSeq4) {
   TForm33* form = Open();
-  if (!form->FindHandler("Paste3Click")) GTEST_SKIP() << "the paste handler is not in the window";
   ws.ExpectMessage(kRows[1].english);
   HeadlessUser::Click(form->Button6);
   ws.SetClipboardText("acgtacgtac");
@@ -221,8 +204,8 @@ TEST_F(MainWindowExamplesTest, EachSetsSearchFindsWhatItsMessageAnnounces) {
       {kRows[3], true, "Huntingtin1288>=413-Huntingtin1351>=476"},
   };
   TForm33* form = Open();
-  if (!ConditionRules(form) || !form->FindHandler("BtnPRIMERSClick") || !form->FindHandler("BtnFindLPClick")) {
-    GTEST_SKIP() << "the condition rules or the searches are not in the window";
+  if (!form->FindHandler("BtnPRIMERSClick") || !form->FindHandler("BtnFindLPClick")) {
+    GTEST_SKIP() << "the searches are not in the window";
   }
   for (const SearchRow& row : rows) {
     SCOPED_TRACE(row.example.name);

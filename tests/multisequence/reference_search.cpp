@@ -38,9 +38,16 @@ std::vector<Record> Walk(std::string rest, std::size_t count) {
   return records;
 }
 
+// The first name + ">" that is a whole title: at the start, after "<" or a line break.
 std::string SequenceByKey(std::string_view text, const std::string& name) {
-  const std::size_t at = Pos(name + ">", text);
-  if (at == 0) return {};
+  std::size_t at = 0;
+  for (std::size_t from = 1;; ++from) {
+    const std::size_t found = Pos(name + ">", text.substr(from - 1));
+    if (found == 0) return {};
+    at = from - 1 + found;
+    if (at == 1 || text[at - 2] == '<' || text[at - 2] == '\n' || text[at - 2] == '\r') break;
+    from = at;
+  }
   std::string rest(text.substr(at - 1 + name.size() + 1));
   const std::size_t lt = Pos("<", rest);
   if (lt != 0) rest = rest.substr(0, lt - 1);

@@ -29,13 +29,75 @@ TEST(WalkSequenceRecords, MoreEntriesThanRecordsWalkEmptyRecords) {
   EXPECT_TRUE(WalkSequenceRecords("", 2)[1].title.empty());
 }
 
-TEST(SequenceOfName, FindsTheFirstKeyAndDropsStrayMarks) {
+TEST(SequenceOfName, FindsTheFirstWholeTitleAndDropsStrayMarks) {
   const std::string text = "MySeq1>AAAA<\nSeq1>CC>GG<\nSeq10>TT<";
-  EXPECT_EQ(SequenceOfName(text, "Seq1"), "AAAA");  // "Seq1>" first occurs inside "MySeq1>"
-  EXPECT_EQ(SequenceOfName(text, "Seq10"), "TT");
-  EXPECT_EQ(SequenceOfName("X>CC>GG<", "X"), "CCGG");
-  EXPECT_EQ(SequenceOfName(text, "Missing"), "");
-  EXPECT_EQ(SequenceOfName("Z>ACG", "Z"), "ACG");
+  const struct {
+    const char* name;
+    std::string text;
+    std::string key;
+    std::string sequence;
+  } cases[] = {
+      {"not the tail of a longer name", text, "Seq1", "CCGG"},
+      {"a longer name", text, "Seq10", "TT"},
+      {"stray > dropped", "X>CC>GG<", "X", "CCGG"},
+      {"missing", text, "Missing", ""},
+      {"no closing <", "Z>ACG", "Z", "ACG"},
+      {"A never finds DNA>", "DNA>CCC<\nA>GG<", "A", "GG"},
+      {"only a tail", "DNA>CCC<", "A", ""},
+      {"after < on the same line", "B>CC<A>TT<", "A", "TT"},
+      {"after CRLF", "B>CC<\r\nA>TT<", "A", "TT"},
+      {"not inside a sequence", "B>CCA>GG<\nA>TT<", "A", "TT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SequenceOfName(c.text, c.key), c.sequence);
+  }
+}
+
+TEST(FileRecordName, TheFilesOwnNameUpToItsFirstDot) {
+  const struct {
+    const char* path;
+    const char* name;
+  } cases[] = {
+      {"/home/u/folder/clone.seq.VXL", "clone"},
+      {"C:\\folder\\clone.seq.VXL", "clone"},
+      {"/home/u/a.b/plain", "plain"},
+      {"/home/u/.hidden.txt", ""},
+      {"relative.txt", "relative"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(FileRecordName(c.path), c.name);
+  }
+}
+
+TEST(ListedRecordName, CleanNamedAndUnique) {
+  const std::vector<std::string> listed = {"Seq1", "clone", "clone_2", "Seq3"};
+  const struct {
+    const char* name;
+    std::string wanted;
+    std::vector<std::string> listed;
+    std::string expected;
+  } cases[] = {
+      {"new name kept", "Ins", listed, "Ins"},
+      {"marks removed", "<a>b>", listed, "ab"},
+      {"empty named as a paste", "", listed, "Seq5"},
+      {"only marks named as a paste", "><", {}, "Seq1"},
+      {"taken twice gets _3", "clone", listed, "clone_3"},
+      {"a paste name already taken", "Seq3", listed, "Seq3_2"},
+      {"a paste name whose number is taken", "", {"Seq2", "Seq1", "Seq3"}, "Seq4"},
+      {"the paste name itself taken", "", {"Seq2"}, "Seq2_2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ListedRecordName(c.wanted, c.listed), c.expected);
+  }
+}
+
+TEST(RowPrimer, UpToTheFirstSemicolon) {
+  EXPECT_EQ(RowPrimer("ACGTAC;Seq1>;ACGTAC;\r\nSeq2>;"), "ACGTAC");
+  EXPECT_EQ(RowPrimer("ACGTAC"), "ACGTAC");
+  EXPECT_EQ(RowPrimer(""), "");
 }
 
 TEST(BuildPairLists, EveryOrderedPairOfDifferentTexts) {

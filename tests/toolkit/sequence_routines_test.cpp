@@ -67,6 +67,30 @@ TEST(FuncionQuitaEspaciosNumeros, Table) {
   }
 }
 
+TEST(RemoveNonBases, CountsCharactersNotBytes) {
+  const struct {
+    const char* name;
+    std::string input;
+    std::string kept;
+    std::size_t removed;
+  } cases[] = {
+      {"pure bases", "ACGT", "ACGT", 0},
+      {"two N among ten", "ACNGTTNACG", "ACGTTACG", 2},
+      {"at the start, at the end and in runs", "NNACXYZGT<", "ACGT", 6},
+      {"lower case is not a base", "acGT", "GT", 2},
+      {"two-byte characters count once", "A\xC3\xA9" "C\xC3\x86G", "ACG", 2},
+      {"a three-byte character counts once", "A\xE2\x82\xAC" "T", "AT", 1},
+      {"nothing but foreign characters", "\xC3\xB1N-", "", 3},
+      {"empty", "", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = c.input;
+    EXPECT_EQ(RemoveNonBases(text), c.removed);
+    EXPECT_EQ(text, c.kept);
+  }
+}
+
 TEST(FuncionTituloSecuencia, Table) {
   const TextCase cases[] = {
       {"record", "Seq1>ACG<", "Seq1>>"},

@@ -477,9 +477,11 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
   void SetText(const std::string& value) override {
     if (!widget_) return;
     UpdateLock lock(updating_);
+    // setPlainText gives the whole new text the current format in the same edit,
+    // so the document is laid out once (a megabase line takes a second a layout).
+    text()->setCurrentCharFormat(BaseFormat());
     text()->setPlainText(ToQ(value));
     applied_.clear();
-    ResetFormat();
   }
   void SetSelection(int start, int length) override {
     if (!widget_) return;

@@ -402,6 +402,21 @@ TEST_F(QtWidgetsetTest, RichEditShowsTextSelectionAndColours) {
   EXPECT_EQ(form_->Rich1->SelStart(), 10);
 }
 
+TEST_F(QtWidgetsetTest, ARichEditsNewTextDropsTheOldColours) {
+  form_->Rich1->SetText("ACGTACGT");
+  form_->Rich1->SelectAll();
+  form_->Rich1->SelAttributes()->SetColor(clRed);
+  form_->Rich1->SetText("TTGGCCAA");
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::ShownText(form_->Rich1), "TTGGCCAA");
+  for (const int position : {0, 4, 7}) EXPECT_EQ(QtUser::TextColorAt(form_->Rich1, position), 0x000000u);
+  form_->Rich1->SetSelStart(2);
+  form_->Rich1->SetSelLength(2);
+  form_->Rich1->SelAttributes()->SetColor(clRed);
+  EXPECT_EQ(QtUser::TextColorAt(form_->Rich1, 2), 0x0000FFu);
+  EXPECT_EQ(QtUser::TextColorAt(form_->Rich1, 4), 0x000000u);
+}
+
 TEST_F(QtWidgetsetTest, MessageBoxesAreAnsweredAndErrorsShown) {
   QtUser::AnswerNextMessage(IDYES);
   EXPECT_EQ(ShowMessageBox("Overwrite the file?", MB_YESNO | MB_ICONQUESTION), IDYES);

@@ -1,5 +1,6 @@
-// Desktop benchmarks: the entry of the window benchmarks, offscreen unless
-// QT_QPA_PLATFORM says otherwise; the desktop is made before any benchmark runs.
+// The main of the desktop window benchmarks: offscreen unless QT_QPA_PLATFORM
+// says otherwise (under Xvfb: QT_QPA_PLATFORM=xcb with DISPLAY set), the
+// desktop widgetset started before the first benchmark.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

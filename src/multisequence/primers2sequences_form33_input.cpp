@@ -1,0 +1,258 @@
+// Multi-sequence comparison window: sequence input. Records ("NAME>SEQUENCE<") in
+// REsecuence and their names in ListFiles, from an opened file or a paste (with its
+// two questions and the removal of non-bases), and the clipboard commands of the
+// pop-up menus. Names, file reading and cleaning are plain functions of
+// multisequence/sequence_records.h and the toolkit.
+//
+// Sections: registration - messages - records - Open - Paste and its questions -
+// removal - clipboard commands.
+#include <initializer_list>
+#include <string>
+
+#include "multisequence/primers2sequences_form33.h"
+#include "multisequence/sequence_records.h"
+#include "toolkit/funcionquitaespaciosnumeros.h"
+#include "toolkit/funciontiposecuencia.h"
+#include "toolkit/sequence_file.h"
+
+namespace quenvar {
+
+// ---------------------------------------------------------------- registration
+
+void TForm33::RegisterInputHandlers() {
+  const struct {
+    const char* name;
+    void (TForm33::*handler)(TObject*);
+  } handlers[] = {
+      {"ButtonABRIRClick", &TForm33::ButtonABRIRClick}, {"Paste3Click", &TForm33::Paste3Click},
+      {"TipoSecClick", &TForm33::TipoSecClick},         {"RemoveForNucAClick", &TForm33::RemoveForNucAClick},
+      {"Copy3Click", &TForm33::Copy3Click},             {"Cut1Click", &TForm33::Cut1Click},
+      {"SelectAll1Click", &TForm33::SelectAll1Click},
+  };
+  for (const auto& h : handlers) {
+    RegisterHandler(h.name, [this, handler = h.handler](TObject* sender) { (this->*handler)(sender); });
+  }
+}
+
+// ---------------------------------------------------------------- messages
+
+namespace {
+
+constexpr const char* kProductName = "Quenvar";
+
+struct Bilingual {
+  const char* english;
+  const char* spanish;
+};
+
+constexpr Bilingual kPasteInLists = {"Paste can not be done in lists", "No es posible pegar en las listas"};
+constexpr Bilingual kNotNucleotides = {
+    "The text contains characters that are not nucleotides. \xC2\xBFIs this a nucleotide sequence?",
+    "El texto tiene caracteres que no son nucle\xC3\xB3tidos. \xC2\xBF" "Es una secuencia de nucleotidos? "};
+constexpr Bilingual kDeleteOthers = {"Do you want to delete other characters than A,G,C,T?",
+                                     "Quiere eliminar los caracteres que no son A,G,C,T?"};
+constexpr Bilingual kCannotBeUsed = {"Sorry, this text can not be used in this application",
+                                     "Lo sentimos, este texto no puede ser usado por el programa"};
+constexpr Bilingual kOnlySequences = {"Only sequences in the imnput text can be selected",
+                                      "Solo puede seleccionarse las secuencias en el texto de secuencias"};
+
+String RemovedText(bool spanish, std::size_t removed) {
+  const String count = std::to_string(removed);
+  if (spanish) return "La secuencia ten\xC3\xAD" "a " + count + " caracteres differentes of A, T ,G o C y se han eliminado";
+  return "The sequence had " + count + " characters different of A, T ,G or C and were removed";
+}
+
+// Upper case of the ASCII letters and no CR, tab, LF or vertical tab: the pasted
+// text as the questions see it.
+String PastedText(const String& clipboard) {
+  String text;
+  text.reserve(clipboard.size());
+  for (const char c : clipboard) {
+    if (c == '\r' || c == '\t' || c == '\n' || c == '\v') continue;
+    text += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return text;
+}
+
+// The bar after `steps` single steps from `position`, a step onto the maximum
+// setting it back to 10; the walk is one pass, so the bar is set once at its end.
+int ProgressAfter(int position, std::size_t steps, int maximum) {
+  if (maximum <= 10 || position >= maximum) return position;
+  if (steps < static_cast<std::size_t>(maximum - position)) return position + static_cast<int>(steps);
+  return 10 + static_cast<int>((steps - static_cast<std::size_t>(maximum - position)) %
+                               static_cast<std::size_t>(maximum - 10));
+}
+
+}  // namespace
+
+bool TForm33::InputInSpanish() const { return LabelLanguaje->Caption() != "En"; }
+
+void TForm33::SayInput(const char* english, const char* spanish) {
+  Application->MessageBox(InputInSpanish() ? spanish : english, kProductName, MB_OK);
+}
+
+bool TForm33::AskInput(const char* english, const char* spanish) {
+  return Application->MessageBox(InputInSpanish() ? spanish : english, kProductName, MB_YESNO) == IDYES;
+}
+
+// ---------------------------------------------------------------- records
+
+TListBox* TForm33::FocusedResultList(bool all_six) const {
+  for (TListBox* list : {LBDifferent, LBSame, LBDifferentAS, LBSameAS, LBSameAllS}) {
+    if (list->Focused()) return list;
+  }
+  return all_six && LBSameAllAS->Focused() ? LBSameAllAS : nullptr;
+}
+
+String TForm33::AddSequenceRecord(const String& wanted_name, const String& sequence, RecordPlace place) {
+  const String name = ListedRecordName(wanted_name, ListFiles->Items()->Lines());
+  String text = place == RecordPlace::kWhole ? String() : REsecuence->Text();
+  text.reserve(text.size() + name.size() + sequence.size() + 4);
+  if (place == RecordPlace::kNewLine && !text.empty()) text += "\r\n";
+  ((text += name) += '>') += sequence;
+  text += '<';
+  ListFiles->Items()->Add(name);
+  REsecuence->SetText(text);
+  return name;
+}
+
+void TForm33::ShowSequenceCount() {
+  SmoothLabelLength->Caption.SetText("Number of sequences: " + std::to_string(ListFiles->Count()));
+  SmoothLabelLength->SetVisible(true);
+}
+
+// ---------------------------------------------------------------- Open
+
+void TForm33::ButtonABRIRClick(TObject*) {
+  if (!OpenDialog1->Execute()) return;
+  ListFiles->SetVisible(true);
+  LabelFile->SetVisible(true);
+  const String path = OpenDialog1->FileName;
+  String text = FuncionQuitaEspaciosNumeros(UpperCase(ReadSequenceFile(path)));
+  if (FuncionTipoSecuencia(text) != 1) {
+    REPaste->SetText(text);
+    RemoveForNucA->Click();
+    text = REPaste->Text();
+  }
+  REPaste->Clear();
+  ListBox15->Clear();
+  if (text.empty()) {
+    SayInput(kCannotBeUsed.english, kCannotBeUsed.spanish);
+    return;
+  }
+  AddSequenceRecord(FileRecordName(path), text, RecordPlace::kNewLine);
+  DibujaSecuencia->Click();
+  ShowSequenceCount();
+  if (ListFiles->Count() >= 2) LabelOpen->SetVisible(false);
+}
+
+// ---------------------------------------------------------------- Paste and its questions
+
+void TForm33::Paste3Click(TObject*) {
+  if (FocusedResultList(true)) {
+    SayInput(kPasteInLists.english, kPasteInLists.spanish);
+    return;
+  }
+  if (!REsecuence->Focused()) return;
+  Label5->SetCaption("Paste");
+  REPaste->SetText(PastedText(Clipboard()->AsText()));
+  const String cleaned = FuncionQuitaEspaciosNumeros(REPaste->Text());
+  if (FuncionTipoSecuencia(cleaned) != 1) {
+    TipoSec->Click();
+  } else if (cleaned.empty()) {
+    SayInput(kCannotBeUsed.english, kCannotBeUsed.spanish);
+  } else {
+    ListFiles->SetVisible(true);
+    LabelFile->SetVisible(true);
+    LabelTipeA->SetCaption("Nucleotide");
+    Label5->SetCaption("");
+    AddSequenceRecord("Seq" + std::to_string(ListFiles->Count() + 1), cleaned, RecordPlace::kNewLine);
+    DibujaSecuencia->Click();
+    ShowSequenceCount();
+    REPaste->Clear();
+  }
+  if (ListFiles->Count() >= 2) LabelOpen->SetVisible(false);
+}
+
+void TForm33::TipoSecClick(TObject*) {
+  if (FuncionTipoSecuencia(REPaste->Text()) != 1) {
+    if (!AskInput(kNotNucleotides.english, kNotNucleotides.spanish) ||
+        !AskInput(kDeleteOthers.english, kDeleteOthers.spanish)) {
+      SayInput(kCannotBeUsed.english, kCannotBeUsed.spanish);
+      return;
+    }
+    RemoveForNucA->Click();
+  }
+  if (REPaste->Text().empty()) {
+    SayInput(kCannotBeUsed.english, kCannotBeUsed.spanish);
+    return;
+  }
+  LabelTipeA->SetCaption("Nucleotide");
+  if (Label5->Caption() == "Paste") {
+    // A record accepted here follows the last one on its line; the first one
+    // leaves the paste mark empty, as a direct paste does.
+    if (REsecuence->Text().empty()) {
+      AddSequenceRecord("Seq1", REPaste->Text(), RecordPlace::kWhole);
+      Label5->SetCaption("");
+    } else {
+      AddSequenceRecord("Seq" + std::to_string(ListFiles->Count() + 1), REPaste->Text(), RecordPlace::kSameLine);
+    }
+    REPaste->Clear();
+  }
+  ListFiles->SetVisible(true);
+  LabelFile->SetVisible(true);
+  DibujaSecuencia->Click();
+  ShowSequenceCount();
+  ListSize->Click();
+}
+
+// ---------------------------------------------------------------- removal
+
+void TForm33::RemoveForNucAClick(TObject*) {
+  REPaste->SetText(UpperCase(REPaste->Text()));
+  String text = FuncionQuitaEspaciosNumeros(REPaste->Text()) + "<";  // the terminator is always removed
+  ProgressBar1->SetVisible(true);
+  ProgressBar1->Repaint();
+  const std::size_t removed = RemoveNonBases(text);
+  ProgressBar1->SetPosition(ProgressAfter(ProgressBar1->Position(), text.size() + removed, ProgressBar1->Max()));
+  const String message = RemovedText(InputInSpanish(), removed - 1);
+  Application->MessageBox(message, kProductName, MB_OK);
+  REPaste->SetText(text);
+  LabelTipeA->SetCaption("Nucleotide");
+  ProgressBar1->SetVisible(false);
+}
+
+// ---------------------------------------------------------------- clipboard commands
+
+void TForm33::Copy3Click(TObject*) {
+  if (REsecuence->Focused()) {
+    REsecuence->CopyToClipboard();
+    return;
+  }
+  TListBox* list = FocusedResultList(true);
+  if (!list || list->ItemIndex() < 0) return;
+  EditTemporal->SetText(String(RowPrimer(list->Items()->Get(list->ItemIndex()))));
+  EditTemporal->SelectAll();
+  EditTemporal->CopyToClipboard();
+}
+
+void TForm33::Cut1Click(TObject*) {
+  if (REsecuence->Focused()) {
+    REsecuence->CutToClipboard();
+    return;
+  }
+  TListBox* list = FocusedResultList(false);
+  if (!list || list->ItemIndex() < 0) return;
+  list->Items()->Delete(list->ItemIndex());
+  DibujaSecuencia->Click();
+}
+
+void TForm33::SelectAll1Click(TObject*) {
+  if (REsecuence->Focused()) {
+    REsecuence->SelectAll();
+  } else if (FocusedResultList(true)) {
+    SayInput(kOnlySequences.english, kOnlySequences.spanish);
+  }
+}
+
+}  // namespace quenvar
