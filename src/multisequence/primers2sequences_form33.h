@@ -7,6 +7,8 @@
 
 namespace quenvar {
 
+enum class ExampleSetId;
+
 class TForm33 : public TForm {
  public:
   explicit TForm33(TComponent* owner);
@@ -195,6 +197,11 @@ class TForm33 : public TForm {
   void Button3Click(TObject* sender);  // InsertionDeletion
   void Button5Click(TObject* sender);  // Triplet expansion
   void Button1Click(TObject* sender);  // Divergent (hidden)
+ private:
+  void LoadExampleSet(ExampleSetId set);
+  void ShowExampleMessage(const char* english, const char* spanish);
+
+ public:
 
   // Conditions: the condition boxes and their rules, the Tm suggestion, "Default
   // values", "Clear all" and the list-clearing procedures.

@@ -44,32 +44,6 @@ constexpr ExampleMessage kTripletExpansionMessage = {
     "(inserción de 63 nt). Los valores de las condiciones del primer ya se han incluido. Apriete al botón "
     "encontar primers que detectan polimorfismo de longitud."};
 
-// The steps every loader shares: the window emptied, then the set's records, each
-// on a line of its own, and its names in file-list order; the map redrawn.
-void LoadExampleSet(TForm33& form, ExampleSetId id) {
-  const ExampleSet& set = GetExampleSet(id);
-  form.BtnResetClick(form.BtnReset);
-  form.LabelFile->Show();
-  TStrings* records = form.REsecuence->Lines();
-  records->BeginUpdate();
-  for (const ExampleRecord& r : set.records) records->Add(r.name + ">" + r.sequence + "<");
-  records->EndUpdate();
-  form.ListFiles->Show();
-  TStrings* names = form.ListFiles->Items();
-  names->BeginUpdate();
-  for (const std::string& name : set.file_names) names->Add(name);
-  names->EndUpdate();
-  form.SmoothLabelLength->Show();
-  form.SmoothLabelLength->Caption.SetText("Number of sequences: " + IntToStr(names->Count()));
-  form.DibujaSecuencia->Click();
-}
-
-void ShowExampleMessage(const TForm33& form, const ExampleMessage& message) {
-  if (!Application) return;
-  Application->MessageBox(form.LabelLanguaje->Caption() == "Es" ? message.spanish : message.english, "Quenvar",
-                          MB_OK);
-}
-
 }  // namespace
 
 void TForm33::RegisterExampleHandlers() {
@@ -86,9 +60,32 @@ void TForm33::RegisterExampleHandlers() {
   }
 }
 
+// The steps every loader shares: the window emptied, then the set's records, each
+// on a line of its own, and its names in file-list order; the map redrawn.
+void TForm33::LoadExampleSet(ExampleSetId id) {
+  const ExampleSet& set = GetExampleSet(id);
+  BtnResetClick(BtnReset);
+  LabelFile->Show();
+  TStrings* records = REsecuence->Lines();
+  records->BeginUpdate();
+  for (const ExampleRecord& r : set.records) records->Add(r.name + ">" + r.sequence + "<");
+  records->EndUpdate();
+  ListFiles->Show();
+  TStrings* names = ListFiles->Items();
+  names->BeginUpdate();
+  for (const std::string& name : set.file_names) names->Add(name);
+  names->EndUpdate();
+  ShowSequenceCount();
+  DibujaSecuencia->Click();
+}
+
+void TForm33::ShowExampleMessage(const char* english, const char* spanish) {
+  Application->MessageBox(LabelLanguaje->Caption() == "Es" ? spanish : english, "Quenvar", MB_OK);
+}
+
 void TForm33::Button2Click(TObject*) {
-  LoadExampleSet(*this, ExampleSetId::kSnpAlleles);
-  ShowExampleMessage(*this, kSnpAllelesMessage);
+  LoadExampleSet(ExampleSetId::kSnpAlleles);
+  ShowExampleMessage(kSnpAllelesMessage.english, kSnpAllelesMessage.spanish);
   EditGCS->SetText("60");
   EdRangeGC->SetText("10");
   EditLengthS->SetText("18");
@@ -98,8 +95,8 @@ void TForm33::Button2Click(TObject*) {
 }
 
 void TForm33::Button6Click(TObject*) {
-  LoadExampleSet(*this, ExampleSetId::kSpecies);
-  ShowExampleMessage(*this, kSpeciesMessage);
+  LoadExampleSet(ExampleSetId::kSpecies);
+  ShowExampleMessage(kSpeciesMessage.english, kSpeciesMessage.spanish);
   EditGCS->SetText("50");
   EdRangeGC->SetText("2");
   EditLengthS->SetText("18");
@@ -111,8 +108,8 @@ void TForm33::Button6Click(TObject*) {
 }
 
 void TForm33::Button3Click(TObject*) {
-  LoadExampleSet(*this, ExampleSetId::kInsertionDeletion);
-  ShowExampleMessage(*this, kInsertionDeletionMessage);
+  LoadExampleSet(ExampleSetId::kInsertionDeletion);
+  ShowExampleMessage(kInsertionDeletionMessage.english, kInsertionDeletionMessage.spanish);
   SmoothButton3Click(SmoothButton3);
   EditGCS->SetText("60");
   EdRangeGC->SetText("0");
@@ -125,7 +122,7 @@ void TForm33::Button3Click(TObject*) {
 }
 
 void TForm33::Button5Click(TObject*) {
-  LoadExampleSet(*this, ExampleSetId::kTripletExpansion);
+  LoadExampleSet(ExampleSetId::kTripletExpansion);
   EditGCS->SetText("50");
   EdRangeGC->SetText("2");
   EditLengthS->SetText("18");
@@ -133,9 +130,9 @@ void TForm33::Button5Click(TObject*) {
   ButtonTM->Click();
   EditRepeatDint->SetText("0");
   EditRepeat->SetText("2");
-  ShowExampleMessage(*this, kTripletExpansionMessage);
+  ShowExampleMessage(kTripletExpansionMessage.english, kTripletExpansionMessage.spanish);
 }
 
-void TForm33::Button1Click(TObject*) { LoadExampleSet(*this, ExampleSetId::kDivergent); }
+void TForm33::Button1Click(TObject*) { LoadExampleSet(ExampleSetId::kDivergent); }
 
 }  // namespace quenvar
