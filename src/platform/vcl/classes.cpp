@@ -325,6 +325,13 @@ void TStrings::AssignRows(int count, std::function<String(int)> row) {
   Changed();
 }
 
+void TStrings::TakeLines(std::vector<String>&& lines) {
+  rows_.reset();
+  items_ = std::move(lines);
+  lines.clear();
+  Changed();
+}
+
 String TStrings::Text() const {
   String out;
   if (!rows_) {
