@@ -20,6 +20,8 @@ void SearchRowsToListText(std::vector<std::string>& rows, bool from_plain_ascii)
   }
 }
 
+std::string_view PrimerOfRow(std::string_view row) { return row.substr(0, row.find(';')); }
+
 std::size_t WidestRowCharacters(const std::vector<std::string>& rows) {
   std::size_t widest = 0;
   for (const std::string& row : rows) {

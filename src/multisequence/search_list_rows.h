@@ -18,6 +18,11 @@ bool IsPlainAscii(std::string_view text);
 // the rows were cut from plain ASCII text and names, and are not even scanned.
 void SearchRowsToListText(std::vector<std::string>& rows, bool from_plain_ascii);
 
+// The primer a listed row holds, which readers take from the row itself (so a
+// later change of the length box does not change it): the text before the
+// first ";" of an identical/unique row, or the whole of a primer list's row.
+std::string_view PrimerOfRow(std::string_view row);
+
 // The widest row's length in characters (UTF-8). A row no longer in bytes than
 // the widest so far cannot be wider, so equal rows cost one count.
 std::size_t WidestRowCharacters(const std::vector<std::string>& rows);

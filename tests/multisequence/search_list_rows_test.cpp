@@ -23,6 +23,13 @@ TEST(SearchListRows, OnlyRowsBeyondAsciiAreConvertedAndTheRestKeepTheirStorage) 
   EXPECT_TRUE(IsPlainAscii(""));
 }
 
+TEST(SearchListRows, ThePrimerIsTakenFromTheRowItself) {
+  EXPECT_EQ(PrimerOfRow("ACGTAC;Seq1>;ACGTAC;\nSeq2>;"), "ACGTAC");
+  EXPECT_EQ(PrimerOfRow("GGCC\xC3\xB1" "A;N>;"), "GGCC\xC3\xB1" "A");
+  EXPECT_EQ(PrimerOfRow("TTGACA"), "TTGACA");  // a sense or antisense list's row
+  EXPECT_EQ(PrimerOfRow(""), "");
+}
+
 TEST(SearchListRows, WidestRowCountsCharactersNotBytes) {
   const struct {
     const char* name;
