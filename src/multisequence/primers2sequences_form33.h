@@ -1,7 +1,9 @@
-// Multi-sequence comparison window: the main window (TForm33).
+// Multi-sequence comparison window (TForm33), the main window: every control
+// of its layout by name, and its handlers grouped by concern.
 #pragma once
 
 #include "platform/vcl/forms.h"
+#include "smoothcontrols/smooth_controls.h"
 
 namespace quenvar {
 
@@ -10,9 +12,186 @@ class TForm33 : public TForm {
   explicit TForm33(TComponent* owner);
   const char* ClassName() const override { return "TForm33"; }
 
+  // Header and command row.
+  TSmoothLabel* Cabecera = nullptr;
+  TBitBtn* BitEnglish = nullptr;
+  TBitBtn* BitEspanol = nullptr;
+  TLabel* Label20 = nullptr;
+  TSmoothToggleButton* BtnPRIMERS = nullptr;
+  TSmoothToggleButton* BtnFindLP = nullptr;
+  TSmoothToggleButton* BtnReset = nullptr;
+  TSmoothToggleButton* BtnPRINT = nullptr;
+  TSmoothToggleButton* ButtonCERRAR = nullptr;
   TLabel* LabelLanguaje = nullptr;
+  TEdit* Edit4 = nullptr;
 
+  // Sequence input.
+  TSmoothToggleButton* ButtonABRIR = nullptr;
+  TLabel* LabelOpen = nullptr;
+  TLabel* LabelFile = nullptr;
+  TLabel* Label27 = nullptr;
+  TListBox* ListFiles = nullptr;
+  TRichEdit* REsecuence = nullptr;
+
+  // Primer conditions.
+  TSmoothPanel* SmoothPanel1 = nullptr;
+  TLabel* Label1 = nullptr;
+  TEdit* EditLengthS = nullptr;
+  TUpDown* UpDown3 = nullptr;
+  TLabel* Label3 = nullptr;
+  TLabel* Label9 = nullptr;
+  TEdit* EditGCS = nullptr;
+  TUpDown* UpDown5 = nullptr;
+  TLabel* Label8 = nullptr;
+  TEdit* EdRangeGC = nullptr;
+  TUpDown* UpDown1 = nullptr;
+  TLabel* Label10 = nullptr;
+  TComboBox* ComboTM = nullptr;
+  TEdit* TMUser = nullptr;
+  TLabel* Label21 = nullptr;
+  TEdit* TMvar = nullptr;
+  TUpDown* UpDown4 = nullptr;
+  TLabel* Label7 = nullptr;
+  TLabel* Label30 = nullptr;
+  TEdit* EditRepeat = nullptr;
+  TUpDown* UpDown2 = nullptr;
+  TLabel* Label25 = nullptr;
+  TLabel* Label31 = nullptr;
+  TEdit* EditRepeatDint = nullptr;
+  TUpDown* UpDown10 = nullptr;
+  TButton* ButtonTM = nullptr;
+  TSmoothButton* SmoothButton3 = nullptr;
+  TProgressBar* ProgressBar1 = nullptr;
+
+  // Sequence map and the search state labels.
+  TScrollBox* ScrollBox1 = nullptr;
+  TImage* Image4 = nullptr;
+  TSmoothLabel* SmoothLabelLength = nullptr;
+  TSmoothLabel* LabelAllPrimers = nullptr;
+
+  // Result lists of the identical/unique search.
+  TLabel* Label13 = nullptr;
+  TLabel* Label14 = nullptr;
+  TLabel* Label16 = nullptr;
+  TListBox* LBDifferent = nullptr;
+  TLabel* Label17 = nullptr;
+  TListBox* LBDifferentAS = nullptr;
+  TLabel* Label18 = nullptr;
+  TBevel* Bevel1 = nullptr;
+  TLabel* Label11 = nullptr;
+  TLabel* Label26 = nullptr;
+  TListBox* LBSame = nullptr;
+  TLabel* Label19 = nullptr;
+  TListBox* LBSameAS = nullptr;
+  TLabel* Label22 = nullptr;
+  TListBox* LBSameAllS = nullptr;
+  TLabel* Label32 = nullptr;
+  TListBox* LBSameAllAS = nullptr;
+  TLabel* Label2 = nullptr;
+
+  // Length-polymorphism panel.
+  TPanel* PanelDelIn = nullptr;
+  TLabel* Label15 = nullptr;
+  TLabel* Label4 = nullptr;
+  TLabel* Label6 = nullptr;
+  TLabel* Label12 = nullptr;
+  TListBox* ListBoxSense = nullptr;
+  TListBox* ListBoxAntiSense = nullptr;
+  TListBox* LBSEQ = nullptr;
+
+  // Right-hand column: examples, single-sequence window, analysis, export.
+  TPanel* Panel20 = nullptr;
+  TSmoothLabel* SmoothLabel2 = nullptr;
+  TButton* Button6 = nullptr;
+  TButton* Button2 = nullptr;
+  TButton* Button3 = nullptr;
+  TButton* Button5 = nullptr;
+  TBevel* Bevel2 = nullptr;
+  TBitBtn* BitBtn2 = nullptr;
+  TBitBtn* BitBtn7 = nullptr;
+  TButton* Excel1 = nullptr;
+  TImage* ImageZev = nullptr;
+  TBitBtn* BitOPENDATABASE = nullptr;
+  TBitBtn* BitBtn1 = nullptr;
+
+  // Print selection panel.
+  TPanel* Panel2 = nullptr;
+  TLabel* Label23 = nullptr;
+  TImage* Image2 = nullptr;
+  TLabel* Label24 = nullptr;
+  TRadioButton* RadioButton1 = nullptr;
+  TRadioButton* RadioButton2 = nullptr;
+  TRadioButton* RadioButton5 = nullptr;
+  TRadioButton* RadioButton3 = nullptr;
+  TRadioButton* RadioButton4 = nullptr;
+
+  // Hidden store panel: procedure buttons and data stores.
+  TPanel* Panel4 = nullptr;
+  TButton* ButtonSec1En2 = nullptr;
+  TButton* FuncionSimDif = nullptr;
+  TButton* BtnClearList = nullptr;
+  TButton* BtnClearList2 = nullptr;
+  TButton* TipoSec = nullptr;
+  TButton* RemoveForNucA = nullptr;
+  TButton* DibujaSecuencia = nullptr;
+  TButton* ListSize = nullptr;
+  TButton* Deseleccionar = nullptr;
+  TButton* FuncionDelIn = nullptr;
+  TButton* BtnBestPrimers = nullptr;
+  TButton* Button1 = nullptr;
+  TButton* BtnRevisarLongitudSequences = nullptr;
+  TListBox* LBSecA = nullptr;
+  TListBox* LBBestS = nullptr;
+  TListBox* LBBestAS = nullptr;
+  TListBox* ListBox1 = nullptr;
+  TListBox* ListBox2 = nullptr;
+  TListBox* ListBox15 = nullptr;
+  TListBox* ListBoxUnique = nullptr;
+  TListBox* LBSecB = nullptr;
+  TListBox* LBSecAAS = nullptr;
+  TListBox* LBSecBAS = nullptr;
+  TRichEdit* REPaste = nullptr;
+  TEdit* EditTemporal = nullptr;
+  TRichEdit* RPrint = nullptr;
+  TLabel* LabelTipeA = nullptr;
+  TLabel* Label5 = nullptr;
+  TLabel* LabelUniqueAll = nullptr;
+
+  // Hidden buttons outside the panels.
+  TButton* Button4 = nullptr;
+  TButton* Button7 = nullptr;
+
+  // Dialogs and menus.
+  TOpenDialog* OpenDialog1 = nullptr;
+  TPrintDialog* PrintDialog1 = nullptr;
+  TMainMenu* MainMenu1 = nullptr;
+  TMenuItem* This1 = nullptr;
+  TMainMenu* MainMenuEs = nullptr;
+  TMenuItem* Ayuda1 = nullptr;
+  TPopupMenu* PopMenuEn = nullptr;
+  TMenuItem* Cut1 = nullptr;
+  TMenuItem* Copy3 = nullptr;
+  TMenuItem* Paste3 = nullptr;
+  TMenuItem* SelectAll1 = nullptr;
+  TPopupMenu* PopMenuEs = nullptr;
+  TMenuItem* Cortar1 = nullptr;
+  TMenuItem* Copiar1 = nullptr;
+  TMenuItem* Pegar1 = nullptr;
+  TMenuItem* Seleccionartodo1 = nullptr;
+
+  // Frame: creation, packing, language, Close, the single-sequence window.
   void FormCreate(TObject* sender);
+  void BitEnglishClick(TObject* sender);
+  void BitEspanolClick(TObject* sender);
+  void ButtonCERRARClick(TObject* sender);
+  void BitBtn2Click(TObject* sender);
+  void REsecuenceMouseLeave(TObject* sender);
+  void REPasteChange(TObject* sender);
+
+ private:
+  void RegisterFrameHandlers();
+  void BindControls();
+  void SwitchLanguage(bool spanish);
 };
 
 extern TForm33* Form33;

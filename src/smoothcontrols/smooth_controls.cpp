@@ -25,18 +25,34 @@ bool IsDrawingProperty(const std::string& name) {
 }
 
 // Where a label's caption sits: the named Caption.Location of its layout
-// (column and row 0, 1 or 2 for left/top, centre, right/bottom); centred when
-// the layout names none.
+// (column and row 0, 1 or 2 for left/top, centre, right/bottom), or, for
+// plCustom, the origin Caption.Left, Caption.Top; centred when the layout names
+// none.
 struct CaptionPlace {
   int column = 1;
   int row = 1;
+  bool custom = false;
+  int left = 0, top = 0;
 };
 
-CaptionPlace PlaceOf(const LayoutValue* location) {
+int BagInt(const SmoothPropertyBag& bag, const char* name) {
+  const LayoutValue* v = bag.Find(name);
+  return v ? AsInt(*v) : 0;
+}
+
+CaptionPlace PlaceOf(const SmoothPropertyBag& bag) {
   static const char* const kNames[3][3] = {{"plTopLeft", "plTopCenter", "plTopRight"},
                                            {"plCenterLeft", "plCenterCenter", "plCenterRight"},
                                            {"plBottomLeft", "plBottomCenter", "plBottomRight"}};
+  const LayoutValue* location = bag.Find("Caption.Location");
   if (!location || location->kind != LayoutValue::Kind::Ident) return {};
+  if (location->text == "plCustom") {
+    CaptionPlace place;
+    place.custom = true;
+    place.left = BagInt(bag, "Caption.Left");
+    place.top = BagInt(bag, "Caption.Top");
+    return place;
+  }
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       if (location->text == kNames[row][column]) return {column, row};
@@ -55,7 +71,8 @@ void PaintFace(ws::PaintDevice& device, const TControl& control, const String& c
   device.SetBrush(fill, 1);
   const int dx = size.width - device.TextWidth(caption);
   const int dy = size.height - device.TextHeight(caption);
-  device.TextOut(place.column * dx / 2, place.row * dy / 2, caption);
+  if (place.custom) device.TextOut(place.left, place.top, caption);
+  else device.TextOut(place.column * dx / 2, place.row * dy / 2, caption);
   (void)control;
 }
 
@@ -187,7 +204,7 @@ TSmoothLabel::TSmoothLabel(TComponent* owner) : TGraphicControl(owner) {
 
 void TSmoothLabel::Paint(ws::PaintDevice& device) {
   PaintFace(device, *this, Caption.Text(), ColorToRGB(Color()), Caption.Font.Desc(), false,
-            PlaceOf(bag_.Find("Caption.Location")));
+            PlaceOf(bag_));
 }
 
 bool TSmoothLabel::SetLayoutProperty(const std::string& name, const LayoutValue& v) {

@@ -2,10 +2,12 @@
 # End-to-end start of a Quenvar binary under Xvfb: the program must map its main
 # window and paint it; the screen is saved and checked, and the window is looked up
 # on the X server by its title.
-#   run_e2e.sh <program> <screenshot_check> <title fragment> <output folder>
+#   run_e2e.sh <program> <screenshot_check> <title fragment> <output folder> [x,y,w,h ...]
+# Each region x,y,w,h (screen pixels) must show something drawn, not a bare background.
 # Exit 77 (skipped) when Xvfb or xwininfo is missing.
 set -uo pipefail
 program=$1 checker=$2 title=$3 out=$4
+shift 4
 command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || { echo "Xvfb or xwininfo missing"; exit 77; }
 mkdir -p "$out"
 shot="$out/screenshot.ppm"
@@ -43,5 +45,5 @@ grep "first paint" "$out/program.log"
 
 windows=$(xwininfo -root -tree)
 echo "$windows" | grep -F "\"$title" || { echo "no window titled \"$title...\" on the X server"; echo "$windows"; exit 1; }
-"$checker" "$shot" 1280 1024 || exit 1
+"$checker" "$shot" 1280 1024 "$@" || exit 1
 echo "ok"

@@ -139,5 +139,72 @@ TEST_F(SmoothControlsTest, OnlyThePushButtonTakesTheFocusOnAClick) {
   EXPECT_EQ(log, "[enter]");
 }
 
+// Records where a paint writes its texts; draws nothing.
+class TextPositions final : public ws::PaintDevice {
+ public:
+  ws::Size Extent() const override { return {300, 50}; }
+  void SetPen(ws::Color, int, int) override {}
+  void SetBrush(ws::Color, int) override {}
+  void SetFont(const ws::FontDesc&) override {}
+  void Rectangle(int, int, int, int) override {}
+  void FillRect(int, int, int, int) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+  void TextOut(int x, int y, const std::string& text) override { texts.push_back({x, y, text}); }
+  int TextWidth(const std::string& text) override { return 10 * static_cast<int>(text.size()); }
+  int TextHeight(const std::string&) override { return 20; }
+  ws::Color Pixel(int, int) const override { return 0; }
+  void SetPixel(int, int, ws::Color) override {}
+  void Draw(int, int, int, int, const ws::PaintDevice&) override {}
+  std::vector<std::uint32_t> Pixels() const override { return {}; }
+  struct Text {
+    int x, y;
+    std::string text;
+  };
+  std::vector<Text> texts;
+};
+
+class PaintedLabel : public TSmoothLabel {
+ public:
+  using TSmoothLabel::Paint;
+  using TSmoothLabel::TSmoothLabel;
+};
+
+// A label's caption sits where its Location puts it; plCustom takes the
+// origin from Caption.Left and Caption.Top (a header leaves room for buttons).
+TEST_F(SmoothControlsTest, TheLabelPlacesItsCaptionByLocation) {
+  const struct {
+    const char* location;
+    int left, top;
+    int x, y;
+  } cases[] = {{nullptr, 0, 0, 115, 15},        {"plTopLeft", 0, 0, 0, 0},
+               {"plCenterLeft", 0, 0, 0, 15},   {"plBottomRight", 0, 0, 230, 30},
+               {"plCustom", 44, 8, 44, 8},      {"plCustom", 0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.location ? c.location : "none");
+    PaintedLabel label(nullptr);
+    label.Caption.SetText("Quenvar");
+    if (c.location) {
+      LayoutValue location;
+      location.kind = LayoutValue::Kind::Ident;
+      location.text = c.location;
+      ASSERT_TRUE(label.SetLayoutProperty("Caption.Location", location));
+    }
+    if (c.left || c.top) {
+      LayoutValue left, top;
+      left.kind = top.kind = LayoutValue::Kind::Integer;
+      left.integer = c.left;
+      top.integer = c.top;
+      ASSERT_TRUE(label.SetLayoutProperty("Caption.Left", left));
+      ASSERT_TRUE(label.SetLayoutProperty("Caption.Top", top));
+    }
+    TextPositions device;
+    label.Paint(device);
+    ASSERT_EQ(device.texts.size(), 1u);
+    EXPECT_EQ(device.texts[0].x, c.x);
+    EXPECT_EQ(device.texts[0].y, c.y);
+  }
+}
+
 }  // namespace
 }  // namespace quenvar::testing

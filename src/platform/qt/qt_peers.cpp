@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -278,6 +279,9 @@ class LabelPeer final : public QtControl, public ws::CaptionPeer {
   QLabel* label() const { return static_cast<QLabel*>(widget_.data()); }
 };
 
+// A caption wider than its button breaks at blanks onto more lines, as the
+// class library's word-wrapping buttons do; a narrow column's long captions
+// stay readable.
 class ButtonPeer final : public QtControl, public ws::CaptionPeer {
  public:
   ButtonPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new QPushButton(parent), listener) {
@@ -286,11 +290,41 @@ class ButtonPeer final : public QtControl, public ws::CaptionPeer {
     });
   }
   void SetCaption(const std::string& caption) override {
-    if (widget_) button()->setText(ToQ(caption));
+    caption_ = ToQ(caption);
+    ShowCaption();
+  }
+  void SetBounds(const ws::Rect& r) override {
+    QtControl::SetBounds(r);
+    ShowCaption();
+  }
+  void SetFont(const ws::FontDesc& font) override {
+    QtControl::SetFont(font);
+    ShowCaption();
   }
 
  private:
   QPushButton* button() const { return static_cast<QPushButton*>(widget_.data()); }
+  void ShowCaption() {
+    if (!widget_) return;
+    const QFontMetrics metrics(button()->font());
+    const int room = button()->width() - 8;
+    if (metrics.horizontalAdvance(caption_) <= room || !caption_.contains(u' ')) {
+      button()->setText(caption_);
+      return;
+    }
+    QString wrapped, line;
+    for (const QString& word : caption_.split(u' ', Qt::SkipEmptyParts)) {
+      const QString longer = line.isEmpty() ? word : line + u' ' + word;
+      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+        wrapped += line + u'\n';
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    button()->setText(wrapped + line);
+  }
+  QString caption_;
 };
 
 // A panel paints its colour, a raised bevel and its caption in the middle.
