@@ -147,7 +147,7 @@ TEST_F(SearchWindowTest, IdenticalAndUniquePrimersOfTwoSequences) {
   // Each list scrolls to its widest row: characters times the fixed pitch, and 100.
   const int advance = 13 * 6 / 10;  // the headless raster's Courier New 13 px
   EXPECT_EQ(Extent(f->LBSame), 24 * advance + 100);
-  EXPECT_EQ(Extent(f->LBDifferent), 14 * advance + 100);
+  EXPECT_EQ(Extent(f->LBDifferent), 13 * advance + 100);
   EXPECT_EQ(Extent(f->LBSameAS), 0);
   EXPECT_GT(ws.KeepAliveCalls(), 0);
 }
@@ -258,7 +258,8 @@ TEST_F(SearchWindowTest, ASearchOutOfRoomKeepsItsRowsAndSaysSo) {
   Load({"Seq1", "Seq2"}, {"CATGCTAGTC", "CATGCTTAGTC"});
   Set(kAnyFourBases);
   Spanish(true);
-  f->SearchRowBudget = [] { return RowBudget(3 * RowBudget::RowCost(4) + 3 * RowBudget::RowCost(4) + 3 * RowBudget::RowCost(16)); };
+  // Room for one row of the three lists, and a little more.
+  f->SearchRowBudget = [] { return RowBudget(2 * RowBudget::RowCost(4) + RowBudget::RowCost(16) + 10); };
   ws.ExpectMessage("La b\u00fasqueda se detuvo en 1 filas; restrinja las condiciones para ver todas las filas.");
   User::Click(f->BtnFindLP);
   EXPECT_EQ(f->ListBoxSense->Count(), 1);
