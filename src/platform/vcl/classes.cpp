@@ -282,7 +282,9 @@ void TStrings::Delete(int index) {
 
 void TStrings::Clear() {
   if (Count() == 0) return;
-  items_.clear();
+  // The slots go too: a search's tens of millions of rows would otherwise keep
+  // their room reserved while the next search fills new ones.
+  std::vector<String>().swap(items_);
   rows_.reset();
   Changed();
 }

@@ -114,6 +114,8 @@ TEST(TStrings, TakenLinesKeepTheirStorage) {
   EXPECT_EQ(list.Lines()[1].data(), text);
   list.Add("x");
   EXPECT_EQ(list.Text(), "ACGTACGTACGTACGTACGTACGT;Seq1>;\r\nGGGCCCGGGCCCGGGCCCGGGCCC;Seq2>;\r\nx\r\n");
+  list.Clear();
+  EXPECT_EQ(list.Lines().capacity(), 0u);  // a cleared list holds no room for rows
   list.TakeLines({});
   EXPECT_EQ(list.Count(), 0);
 }
