@@ -5,7 +5,6 @@
 // says otherwise (under Xvfb: QT_QPA_PLATFORM=xcb with DISPLAY set).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -52,12 +51,3 @@ BENCHMARK(BM_AnalysisWindowKeystroke)->Arg(100)->Arg(1000)->Arg(20000)->Unit(ben
 
 }  // namespace
 }  // namespace quenvar
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  quenvar::qtws::QtUser::Desktop();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,36 @@ enum class TmFormula { kBasic, kSimple, kSalt };
 // "Basic" anywhere in the text, else "Simple" anywhere, else the salt formula
 // (also for "Help" or anything typed: the searches fall through to it).
 TmFormula TmFormulaFromText(std::string_view combo_text);
+
+// The formula of the target Tm suggestion: the same tests, but a text that names
+// none ("Help", anything typed) suggests nothing, where the searches take the salt
+// formula.
+std::optional<TmFormula> SuggestionFormulaFromText(std::string_view combo_text);
+
+// The suggested target Tm for a primer of `length` bases (above 0) and `gc` percent,
+// in the precisions the window has always shown: n = length x gc x 0.01 G/C bases,
+// held as a double and not rounded to a whole number; the salt formula divides
+// 675 / length as a floating division (the searches use 675 div L). Raises EOverflow
+// where a value does not fit the single or double it is held in.
+long double SuggestedTm(double length, float gc, TmFormula formula);
+
+// What ButtonTM writes into TMUser, or nothing. Nothing when either box reads "0" or
+// is empty, when the length converts to 0 or less (so typing never meets a division
+// by zero), or when the formula text names no formula. A box that is not a number
+// raises EConvertError from StrToFloat (length first, then %GC).
+std::optional<std::string> SuggestedTmText(const std::string& length_text, const std::string& gc_text,
+                                           std::string_view combo_text);
+
+// What EdRangeGC's change writes into TMvar: half the %GC tolerance, truncated towards
+// zero. Nothing for an empty box; a text that is not an integer raises EConvertError.
+std::optional<std::string> TmToleranceText(const std::string& gc_tolerance_text);
+
+// TMUser's rule for comma decimals: cut two characters after the first comma
+// ("49,7381820678711" gives "49,73"); a text without a comma is kept whole.
+std::string CutCommaDecimals(std::string_view text);
+
+// The repeat boxes' rule: "0" becomes "1", every other text stays.
+std::string RepeatLimitText(std::string_view text);
 
 // The condition boxes as the window holds them.
 struct ConditionTexts {

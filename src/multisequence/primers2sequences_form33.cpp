@@ -35,6 +35,7 @@ TForm33::TForm33(TComponent* owner) : TForm(owner) {
   // Every concern registers its handlers before the layout names them.
   RegisterFrameHandlers();
   RegisterSearchHandlers();
+  RegisterConditionHandlers();
   ReadLayout("TForm33");
   BindControls();
   DoCreate();

@@ -202,6 +202,28 @@ class TForm33 : public TForm {
   // The memory a search may fill with rows; a test gives it a smaller one.
   std::function<RowBudget()> SearchRowBudget = [] { return RowBudget::ForThisMachine(); };
 
+  // Conditions: the condition boxes and their rules, the Tm suggestion, "Default
+  // values", "Clear all" and the list-clearing procedures.
+  void SmoothButton3Click(TObject* sender);
+  void ButtonTMClick(TObject* sender);
+  void EditLengthSChange(TObject* sender);
+  void EditGCSChange(TObject* sender);
+  void EdRangeGCChange(TObject* sender);
+  void ComboTMChange(TObject* sender);
+  void TMUserChange(TObject* sender);
+  void EditRepeatChange(TObject* sender);
+  void EditRepeatDintChange(TObject* sender);
+  void BtnResetClick(TObject* sender);
+  void BtnClearListClick(TObject* sender);
+  void BtnClearList2Click(TObject* sender);
+
+ private:
+  void RegisterConditionHandlers();
+  // The change rules' own suggestions, held back while a reset fills the boxes.
+  class TmSuggestionHold;
+  void SuggestTmFromChange();
+  bool holding_tm_suggestion_ = false;
+
  private:
   void RegisterFrameHandlers();
   void BindControls();

@@ -1,12 +1,16 @@
-// Tests of the multi-sequence searches: formula names, start checks, condition
-// conversion order and the request messages.
+// Tests of the multi-sequence searches: formula names, the Tm suggestion and the
+// rules of the condition boxes, start checks, condition conversion order and the
+// request messages.
 #include "multisequence/primer_conditions.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/vcl/sysutils.h"
 
 namespace quenvar {
 namespace {
@@ -22,6 +26,101 @@ TEST(TmFormulaFromText, TestsBasicThenSimpleElseSalt) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(TmFormulaFromText(row.text), row.formula);
+  }
+}
+
+// The suggestion as the window shows it: text in, text out, in both decimal styles.
+TEST(SuggestedTmText, WorkedValuesAndTheBoxesThatSuggestNothing) {
+  struct Row {
+    const char* name;
+    char separator;
+    const char* length;
+    const char* gc;
+    const char* combo;
+    std::optional<std::string> tm;
+  } rows[] = {
+      {"basic", '.', "22", "50", "Basic", "66"},
+      {"simple", '.', "22", "50", "Simple", "54.8363636363636"},
+      {"salt", '.', "22", "50", "Salt 50mM", "49.7381820678711"},
+      {"simple with comma", ',', "22", "50", "Simple", "54,8363636363636"},
+      {"salt with comma", ',', "22", "50", "Salt 50mM", "49,7381820678711"},
+      {"decimal length with comma", ',', "22,0", "50", "Basic", "66"},
+      // n = 10.5 G/C bases, not rounded: 42 + 21.
+      {"half a base", '.', "21", "50", "Basic", "63"},
+      {"simple, odd length", '.', "21", "50", "Simple", "53.3809523809524"},
+      {"basic wins over simple", '.', "22", "50", "Simple Basic", "66"},
+      {"length not set", '.', "0", "50", "Basic", std::nullopt},
+      {"gc not set", '.', "22", "0", "Basic", std::nullopt},
+      {"length emptied while typing", '.', "", "50", "Simple", std::nullopt},
+      {"gc emptied while typing", '.', "22", "", "Simple", std::nullopt},
+      {"empty length before a bad gc", '.', "", "x", "Simple", std::nullopt},
+      {"length converting to zero", '.', "00", "50", "Simple", std::nullopt},
+      {"zero length before a bad gc", '.', "0.0", "x", "Salt", std::nullopt},
+      {"negative length", '.', "-5", "50", "Salt 50mM", std::nullopt},
+      {"help names no formula", '.', "22", "50", "Help", std::nullopt},
+      {"typed formula", '.', "22", "50", "basic", std::nullopt},
+      {"gc of zero is a value", '.', "22", "00", "Basic", "44"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FormatSettings().DecimalSeparator = row.separator;
+    EXPECT_EQ(SuggestedTmText(row.length, row.gc, row.combo), row.tm);
+  }
+  FormatSettings().DecimalSeparator = '.';
+}
+
+TEST(SuggestedTmText, ABoxThatIsNoNumberRaises) {
+  FormatSettings().DecimalSeparator = '.';
+  EXPECT_THROW(SuggestedTmText("2x", "50", "Basic"), EConvertError);
+  EXPECT_THROW(SuggestedTmText("22", "5o", "Basic"), EConvertError);
+  EXPECT_THROW(SuggestedTmText("22,5", "50", "Basic"), EConvertError);  // not the user's separator
+  // Too large for the single-precision %GC or the double length, and 675 / L too
+  // large for a single.
+  EXPECT_THROW(SuggestedTmText("22", "1e39", "Basic"), EOverflow);
+  EXPECT_THROW(SuggestedTmText("1e400", "50", "Simple"), EOverflow);
+  EXPECT_THROW(SuggestedTmText("1e-40", "50", "Salt"), EOverflow);
+  EXPECT_EQ(SuggestedTmText("1e-40", "50", "Basic"), "3E-40");
+}
+
+TEST(SuggestedTm, SaltFormulaDividesAsFloatingNotAsInteger) {
+  // The searches compute 50.42 for the same window (675 div 22 = 30).
+  EXPECT_NEAR(static_cast<double>(SuggestedTm(22, 50, TmFormula::kSalt)), 49.7381820678711, 1e-12);
+  EXPECT_EQ(SuggestionFormulaFromText("Salt 50mM"), TmFormula::kSalt);
+  EXPECT_EQ(SuggestionFormulaFromText("Help"), std::nullopt);
+}
+
+TEST(ConditionBoxRules, ToleranceCommaCutAndRepeatLimits) {
+  struct Row {
+    const char* text;
+    std::optional<std::string> tm_tolerance;
+    std::string comma_cut;
+    std::string repeat;
+  } rows[] = {
+      {"5", "2", "5", "5"},
+      {"2", "1", "2", "2"},
+      {"0", "0", "0", "1"},
+      {"-5", "-2", "-5", "-5"},
+      {"00", "0", "00", "00"},
+      {"", std::nullopt, "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(TmToleranceText(row.text), row.tm_tolerance);
+    EXPECT_EQ(CutCommaDecimals(row.text), row.comma_cut);
+    EXPECT_EQ(RepeatLimitText(row.text), row.repeat);
+  }
+  EXPECT_THROW(TmToleranceText("2.5"), EConvertError);
+  EXPECT_THROW(TmToleranceText("a"), EConvertError);
+
+  const struct {
+    const char* text;
+    const char* cut;
+  } cuts[] = {{"49,7381820678711", "49,73"}, {"66,5", "66,5"},   {"66,", "66,"},
+              {"49.7381820678711", "49.7381820678711"},          {"1,2,345", "1,2,"},
+              {"0,\u00e9\u00e9x", "0,\u00e9\u00e9"}};
+  for (const auto& row : cuts) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(CutCommaDecimals(row.text), row.cut);
   }
 }
 

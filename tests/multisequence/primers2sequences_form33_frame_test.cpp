@@ -221,7 +221,9 @@ TEST_F(MainWindowFrameTest, TheLayoutGivesEveryControlItsClassPlaceTextAndVisibi
     EXPECT_STREQ(control->ClassName(), row.class_name);
     ASSERT_NE(control->Parent(), nullptr);
     EXPECT_EQ(control->Parent()->Name(), row.parent);
-    if (row.text) EXPECT_EQ(ShownText(control), row.text);
+    if (row.text) {
+      EXPECT_EQ(ShownText(control), row.text);
+    }
     EXPECT_EQ(control->Showing(), row.shown);
   }
   EXPECT_EQ(form->Caption(), "Quenvar. Multi-sequence");
@@ -374,7 +376,9 @@ TEST_F(MainWindowFrameTest, CreationFitsTheScreenAndPacksTheRightHandControls) {
     EXPECT_EQ(f->Panel20->Height(), screen.height);
     // The packed commands stay clear of the search buttons, except where the
     // fit enlarges the window beyond a narrower screen.
-    if (screen.first <= 100) EXPECT_LT(f->BtnFindLP->Left() + f->BtnFindLP->Width(), f->BtnReset->Left());
+    if (screen.first <= 100) {
+      EXPECT_LT(f->BtnFindLP->Left() + f->BtnFindLP->Width(), f->BtnReset->Left());
+    }
     EXPECT_EQ(f->LabelLanguaje->Caption(), "En");
   }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "multisequence/primers2sequences_form33.h"
@@ -236,7 +237,11 @@ TEST_F(SearchWindowTest, ABadBoxReachesTheErrorBoxAfterThePreparation) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Set(kAnyFourBases);
-    (f->*c.box)->SetText("x");
+    // The box holds the text whatever its own change rule makes of it meanwhile.
+    TEdit* box = f->*c.box;
+    const TNotifyEvent rule = std::exchange(box->OnChange, nullptr);
+    box->SetText("x");
+    box->OnChange = rule;
     ws.ExpectError(c.error);
     User::Click(f->*c.button);
     EXPECT_EQ(f->LBSame->Count() + f->LBDifferent->Count() + f->ListBoxSense->Count(), 0);
