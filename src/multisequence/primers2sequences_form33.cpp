@@ -34,6 +34,7 @@ TForm33::TForm33(TComponent* owner) : TForm(owner) {
   RegisterWindowLayouts();
   // Every concern registers its handlers before the layout names them.
   RegisterFrameHandlers();
+  RegisterSearchHandlers();
   RegisterConditionHandlers();
   RegisterInputHandlers();
   ReadLayout("TForm33");
