@@ -399,6 +399,10 @@ void TStrings::Changed() {
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {}
 
+bool IsClass(const TComponent* component, const char* class_name) {
+  return std::strcmp(component->ClassName(), class_name) == 0;
+}
+
 TComponent::~TComponent() {
   // Later components may refer to earlier ones: free in reverse order.
   while (!components_.empty()) components_.pop_back();

@@ -134,4 +134,8 @@ class TComponent : public TObject {
   std::vector<std::unique_ptr<TComponent>> components_;
 };
 
+// Whether the component's class name is exactly `class_name`: the window-wide
+// walks by class name leave descendants out.
+bool IsClass(const TComponent* component, const char* class_name);
+
 }  // namespace quenvar
