@@ -7,7 +7,6 @@
 #include "analysis/primersanalysis_form26.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -25,10 +24,6 @@ namespace quenvar {
 TForm26* Form26 = nullptr;
 
 namespace {
-
-bool IsClass(const TComponent* component, const char* class_name) {
-  return std::strcmp(component->ClassName(), class_name) == 0;
-}
 
 bool FlagIsSpanish(const TLabel* language_label) {
   return language_label && language_label->Caption() == "Es";

@@ -5,7 +5,6 @@
 // Sections: creation - language - close and the single-sequence window.
 #include "multisequence/primers2sequences_form33.h"
 
-#include <cstring>
 #include <string>
 
 #include "forms/window_layouts.h"
@@ -17,10 +16,6 @@ namespace quenvar {
 TForm33* Form33 = nullptr;
 
 namespace {
-
-bool IsClass(const TComponent* component, const char* class_name) {
-  return std::strcmp(component->ClassName(), class_name) == 0;
-}
 
 std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
@@ -34,6 +29,7 @@ TForm33::TForm33(TComponent* owner) : TForm(owner) {
   RegisterWindowLayouts();
   // Every concern registers its handlers before the layout names them.
   RegisterFrameHandlers();
+  RegisterSearchHandlers();
   RegisterConditionHandlers();
   RegisterInputHandlers();
   RegisterExampleHandlers();

@@ -4,6 +4,7 @@
 
 #include "platform/vcl/forms.h"
 #include "smoothcontrols/smooth_controls.h"
+#include "toolkit/row_budget.h"
 
 namespace quenvar {
 
@@ -202,6 +203,18 @@ class TForm33 : public TForm {
   void ShowExampleMessage(const char* english, const char* spanish);
 
  public:
+  // Searches: identical and unique primers, length-polymorphism pairs, the
+  // result lists' horizontal extent and the best-SNP pairs.
+  void BtnPRIMERSClick(TObject* sender);
+  void ButtonSec1En2Click(TObject* sender);
+  void FuncionSimDifClick(TObject* sender);
+  void BtnFindLPClick(TObject* sender);
+  void FuncionDelInClick(TObject* sender);
+  void ListSizeClick(TObject* sender);
+  void BtnBestPrimersClick(TObject* sender);
+  void RegisterSearchHandlers();
+  // The memory a search may fill with rows; a test gives it a smaller one.
+  std::function<RowBudget()> SearchRowBudget = [] { return RowBudget::ForThisMachine(); };
 
   // Conditions: the condition boxes and their rules, the Tm suggestion, "Default
   // values", "Clear all" and the list-clearing procedures.

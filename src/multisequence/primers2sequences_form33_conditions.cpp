@@ -2,7 +2,6 @@
 // suggestion, "Default values") and the commands that empty the window ("Clear
 // all" and the two list-clearing procedures). What the rules compute lives in
 // multisequence/primer_conditions.h.
-#include <cstring>
 #include <initializer_list>
 
 #include "multisequence/primer_conditions.h"
@@ -13,10 +12,6 @@ namespace quenvar {
 namespace {
 
 const char* const kMessageCaption = "Quenvar";
-
-bool IsClass(const TComponent* component, const char* class_name) {
-  return std::strcmp(component->ClassName(), class_name) == 0;
-}
 
 }  // namespace
 

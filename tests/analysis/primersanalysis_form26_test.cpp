@@ -224,6 +224,7 @@ class MessageSpyWidgetset final : public ws::Widgetset {
   void Run() override { inner_.Run(); }
   void Quit() override { inner_.Quit(); }
   void ProcessMessages() override { inner_.ProcessMessages(); }
+  void ProcessMessagesExceptInput() override { inner_.ProcessMessagesExceptInput(); }
 
  private:
   headless::HeadlessWidgetset& inner_;

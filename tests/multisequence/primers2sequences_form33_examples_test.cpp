@@ -195,18 +195,16 @@ TEST_F(MainWindowExamplesTest, EachSetsSearchFindsWhatItsMessageAnnounces) {
   struct SearchRow {
     const ExampleRow& example;
     bool length_polymorphism;
+    int rows_a, rows_b;      // LBSame and LBDifferent, or LBSEQ and nothing
     const char* first_pair;  // the first LBSEQ row
   };
   const SearchRow rows[] = {
-      {kRows[0], false, nullptr},
-      {kRows[1], false, nullptr},
-      {kRows[2], true, "Seq1>=490-Ins>=491"},
-      {kRows[3], true, "Huntingtin1288>=413-Huntingtin1351>=476"},
+      {kRows[0], false, 2718, 47, nullptr},
+      {kRows[1], false, 387, 1083, nullptr},
+      {kRows[2], true, 7560, 0, "Seq1>=490-Ins>=491"},
+      {kRows[3], true, 2340, 0, "Huntingtin1288>=413-Huntingtin1351>=476"},
   };
   TForm33* form = Open();
-  if (!form->FindHandler("BtnPRIMERSClick") || !form->FindHandler("BtnFindLPClick")) {
-    GTEST_SKIP() << "the searches are not in the window";
-  }
   for (const SearchRow& row : rows) {
     SCOPED_TRACE(row.example.name);
     ws.ExpectMessage(row.example.english);
@@ -216,11 +214,12 @@ TEST_F(MainWindowExamplesTest, EachSetsSearchFindsWhatItsMessageAnnounces) {
     EXPECT_TRUE(ws.Messages().empty());
     if (row.length_polymorphism) {
       EXPECT_TRUE(form->PanelDelIn->Visible());
-      ASSERT_GT(form->LBSEQ->Items()->Count(), 0);
+      ASSERT_EQ(form->LBSEQ->Count(), row.rows_a);
+      EXPECT_EQ(form->ListBoxSense->Count(), row.rows_a);
       EXPECT_EQ(form->LBSEQ->Items()->Get(0), row.first_pair);
     } else {
-      EXPECT_GT(form->LBSame->Items()->Count(), 0);
-      EXPECT_GT(form->LBDifferent->Items()->Count(), 0);
+      EXPECT_EQ(form->LBSame->Count(), row.rows_a);
+      EXPECT_EQ(form->LBDifferent->Count(), row.rows_b);
     }
   }
 }

@@ -105,6 +105,9 @@ class HeadlessWidgetset final : public ws::Widgetset {
   }
   void Quit() override { quit_ = true; }
   void ProcessMessages() override {}
+  // Nothing to paint; counted, so a test sees that a long step kept its window alive.
+  void ProcessMessagesExceptInput() override { ++keep_alive_calls_; }
+  int KeepAliveCalls() const { return keep_alive_calls_; }
   bool QuitRequested() const { return quit_; }
 
   void Forget(HeadlessPeer* peer);
@@ -122,6 +125,7 @@ class HeadlessWidgetset final : public ws::Widgetset {
   HeadlessPeer* focused_ = nullptr;
   bool busy_ = false;
   bool quit_ = false;
+  int keep_alive_calls_ = 0;
 };
 
 class HeadlessPeer : public ws::FormPeer,

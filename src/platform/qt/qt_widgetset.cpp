@@ -133,6 +133,9 @@ class QtWidgetset final : public ws::Widgetset {
   }
 
   void ProcessMessages() override { QCoreApplication::processEvents(); }
+  void ProcessMessagesExceptInput() override {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
 
  private:
   // The printer of the print dialog, kept so that the next print goes where the

@@ -282,7 +282,9 @@ void TStrings::Delete(int index) {
 
 void TStrings::Clear() {
   if (Count() == 0) return;
-  items_.clear();
+  // The slots go too: a search's tens of millions of rows would otherwise keep
+  // their room reserved while the next search fills new ones.
+  std::vector<String>().swap(items_);
   rows_.reset();
   Changed();
 }
@@ -322,6 +324,13 @@ void TStrings::Exchange(int a, int b) {
 void TStrings::AssignRows(int count, std::function<String(int)> row) {
   items_.clear();
   rows_ = count > 0 ? std::make_shared<const Rows>(Rows{count, std::move(row)}) : nullptr;
+  Changed();
+}
+
+void TStrings::TakeLines(std::vector<String>&& lines) {
+  rows_.reset();
+  items_ = std::move(lines);
+  lines.clear();
   Changed();
 }
 
@@ -389,6 +398,10 @@ void TStrings::Changed() {
 }
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {}
+
+bool IsClass(const TComponent* component, const char* class_name) {
+  return std::strcmp(component->ClassName(), class_name) == 0;
+}
 
 TComponent::~TComponent() {
   // Later components may refer to earlier ones: free in reverse order.

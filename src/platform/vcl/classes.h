@@ -60,6 +60,9 @@ class TStrings : public TObject, public ws::ListSource {
   void Exchange(int a, int b);
   // The list becomes `count` rows, row i being row(i), made when read.
   void AssignRows(int count, std::function<String(int)> row);
+  // The list becomes `lines`, taken over without copying a row: a search's
+  // tens of millions of rows would otherwise be held twice. One change.
+  void TakeLines(std::vector<String>&& lines);
 
   // Lines joined by CRLF, each line followed by one; setting splits at CR, LF or CRLF.
   String Text() const;
@@ -130,5 +133,9 @@ class TComponent : public TObject {
   bool loading_ = false;
   std::vector<std::unique_ptr<TComponent>> components_;
 };
+
+// Whether the component's class name is exactly `class_name`: the window-wide
+// walks by class name leave descendants out.
+bool IsClass(const TComponent* component, const char* class_name);
 
 }  // namespace quenvar

@@ -183,6 +183,10 @@ void TApplication::ProcessMessages() {
   if (widgetset_) widgetset_->ProcessMessages();
 }
 
+void TApplication::ProcessMessagesExceptInput() {
+  if (widgetset_) widgetset_->ProcessMessagesExceptInput();
+}
+
 void TApplication::ShowException(const Exception& e) {
   if (!widgetset_) return;
   ws::MessageRequest request;

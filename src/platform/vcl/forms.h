@@ -127,6 +127,8 @@ class TApplication : public TComponent {
   void Terminate();
   bool Terminated() const { return terminated_; }
   void ProcessMessages();
+  // Paints and timers only; what the user does waits for the loop.
+  void ProcessMessagesExceptInput();
 
   void ShowException(const Exception& e);
   // Shows the exception in flight; anything outside the Exception family

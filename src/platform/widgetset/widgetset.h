@@ -294,6 +294,11 @@ class Widgetset {
   virtual void Run() = 0;
   virtual void Quit() = 0;
   virtual void ProcessMessages() = 0;
+  // Handles pending paints and timers but no user input, which stays queued for
+  // the loop: a long step inside a handler calls it so that its window keeps
+  // drawing and the desktop does not take the program for hung, while nothing
+  // the user does runs in the middle of the step.
+  virtual void ProcessMessagesExceptInput() = 0;
 };
 
 }  // namespace quenvar::ws

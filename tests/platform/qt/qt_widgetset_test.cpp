@@ -344,6 +344,20 @@ TEST_F(QtWidgetsetTest, AMillionRowsFillAndShow) {
   EXPECT_EQ(form_->list_clicks, 1);
 }
 
+// A search hands its rows over in one move and keeps the window alive with the
+// paints and timers only: the list's deferred refresh runs there, so the rows
+// show while the handler is still running.
+TEST_F(QtWidgetsetTest, TakenRowsShowWhileAHandlerKeepsTheWindowAlive) {
+  constexpr int kRows = 1'000'000;
+  std::vector<String> rows(kRows, "ACGTACGTACGTACGTACGTAC;Seq1>;");
+  rows.back() = "GGCC;Seq2>;";
+  form_->List1->Items()->TakeLines(std::move(rows));
+  app_->ProcessMessagesExceptInput();
+  EXPECT_EQ(QtUser::ListRows(form_->List1), kRows);
+  EXPECT_EQ(QtUser::ListRowText(form_->List1, kRows - 1), "GGCC;Seq2>;");
+  EXPECT_EQ(form_->list_clicks, 0);
+}
+
 // A row made on demand can be 40,000 characters long; the view gets only what
 // its width can show, and shows the same pixels as with the whole row.
 TEST_F(QtWidgetsetTest, LongRowsReachTheViewCutToWhatShows) {

@@ -95,6 +95,31 @@ TEST(TStrings, MadeRowsAreReadOnDemand) {
   EXPECT_EQ(list.Count(), 0);
 }
 
+// Taken lines are the caller's own strings, not copies: a search hands over
+// tens of millions of rows and must not hold them twice.
+TEST(TStrings, TakenLinesKeepTheirStorage) {
+  TStringList list;
+  int changes = 0;
+  list.on_change = [&] { ++changes; };
+  list.AssignRows(5, [](int i) { return "made " + std::to_string(i); });
+  std::vector<String> lines = {"ACGTACGTACGTACGTACGTACGT;Seq1>;", "GGGCCCGGGCCCGGGCCCGGGCCC;Seq2>;"};
+  const String* first = lines.data();
+  const char* text = lines[1].data();
+  list.TakeLines(std::move(lines));
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(changes, 2);
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list[1], "GGGCCCGGGCCCGGGCCCGGGCCC;Seq2>;");
+  EXPECT_EQ(list.Lines().data(), first);
+  EXPECT_EQ(list.Lines()[1].data(), text);
+  list.Add("x");
+  EXPECT_EQ(list.Text(), "ACGTACGTACGTACGTACGTACGT;Seq1>;\r\nGGGCCCGGGCCCGGGCCCGGGCCC;Seq2>;\r\nx\r\n");
+  list.Clear();
+  EXPECT_EQ(list.Lines().capacity(), 0u);  // a cleared list holds no room for rows
+  list.TakeLines({});
+  EXPECT_EQ(list.Count(), 0);
+}
+
 TEST(TStrings, LoadFromFileReadsEachEncoding) {
   const struct {
     const char* name;

@@ -179,6 +179,20 @@ TEST_F(ComponentModelTest, UserEventsRunHandlersCodeSelectionsDoNot) {
   EXPECT_TRUE(edit2->Focused());
 }
 
+TEST_F(ComponentModelTest, TakenRowsReachTheListsViewAndDropASelectionBeyondThem) {
+  form->Show();
+  list->SetItemIndex(1);
+  const auto* peer = ws.FindPeer("ListBox1");
+  ASSERT_NE(peer, nullptr);
+  list->Items()->TakeLines({"AC;Seq1>;"});
+  EXPECT_EQ(list->ItemIndex(), -1);
+  EXPECT_EQ(peer->state.item_index, -1);
+  ASSERT_EQ(peer->state.source->Count(), 1);
+  EXPECT_EQ(peer->state.source->Item(0), "AC;Seq1>;");
+  User::SelectRow(list, 0);
+  EXPECT_EQ(log, "[list:0]");
+}
+
 TEST_F(ComponentModelTest, HiddenButtonsAreClickedByCodeNotByTheUser) {
   form->Show();
   auto* hidden = form->Get<TButton>("Hidden");

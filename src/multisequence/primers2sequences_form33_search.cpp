@@ -1,0 +1,246 @@
+// Multi-sequence comparison window (TForm33): the two searches on screen. The
+// handlers check the request, convert the boxes, run the engines of
+// primer_search.h and hand their rows to the lists in one move each.
+//
+// Sections: registration; identical/unique search; length-polymorphism search;
+// the lists' horizontal extent; the best-SNP pairs.
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "multisequence/primer_search.h"
+#include "multisequence/primers2sequences_form33.h"
+#include "multisequence/search_list_rows.h"
+#include "toolkit/search_text.h"
+
+namespace quenvar {
+
+namespace {
+
+ConditionTexts ReadConditionTexts(const TForm33& f) {
+  return {f.EditLengthS->Text(), f.EditGCS->Text(),  f.EdRangeGC->Text(),  f.TMUser->Text(),
+          f.TMvar->Text(),       f.ComboTM->Text(),  f.EditRepeat->Text(), f.EditRepeatDint->Text()};
+}
+
+// An empty length or %GC box is refused as "0" is, rather than raising.
+std::string AsChecked(const String& box) { return box.empty() ? "0" : box; }
+
+int ToInt(const std::string& text) { return StrToInt(text); }
+long double ToFloat(const std::string& text) { return StrToFloat(text); }
+
+void ResetCountLabels(std::initializer_list<TLabel*> labels) {
+  for (TLabel* label : labels) {
+    label->SetCaption("0");
+    label->Hide();
+  }
+}
+
+bool InSpanish(const TForm33& f) { return f.LabelLanguaje->Caption() == "Es"; }
+
+void ShowSearchMessage(const std::string& text) {
+  Application->MessageBox(text, Application->Title, MB_OK);
+}
+
+// The refusals of both start buttons; true when the search may start.
+bool SearchMayStart(TForm33& f, TSmoothToggleButton* button) {
+  const SearchStatus status =
+      CheckSearchStart(static_cast<std::size_t>(f.ListFiles->Count()), AsChecked(f.EditLengthS->Text()),
+                       AsChecked(f.EditGCS->Text()));
+  if (status == SearchStatus::kOk) return true;
+  ShowSearchMessage(SearchMessage(status, InSpanish(f)));
+  // Only the missing sequences release the button; a missing box leaves it down.
+  if (status == SearchStatus::kFewerThanTwoSequences) button->SetDown(false);
+  return false;
+}
+
+// The engines report coarse steps; each moves the bar and lets the window
+// repaint, so the desktop never sees a hung program. No user input runs.
+SearchProgress KeepAliveProgress(TProgressBar* bar) {
+  return [bar](int done, int total) {
+    const int low = bar->Min() + 10;
+    const int span = bar->Max() - low;
+    bar->SetPosition(total > 0 ? low + static_cast<int>(static_cast<long long>(span) * done / total) : low);
+    Application->ProcessMessagesExceptInput();
+  };
+}
+
+// The text the engines search, and whether any row cut from it can hold a
+// character beyond ASCII.
+struct SearchedText {
+  std::string text;
+  bool plain_ascii = true;
+};
+SearchedText ReadSearchedText(TForm33& f) {
+  SearchedText searched;
+  searched.text = ToSearchText(f.REsecuence->Text());
+  searched.plain_ascii = IsPlainAscii(searched.text);
+  return searched;
+}
+
+void TakeSearchRows(TListBox* list, std::vector<std::string>&& rows, bool plain_ascii) {
+  SearchRowsToListText(rows, plain_ascii);
+  list->Items()->TakeLines(std::move(rows));
+}
+
+// The result lists draw in a fixed-pitch font: a row's width is its characters
+// times one advance, so only the widest row needs finding, not measuring.
+void FitExtentToWidestRow(TListBox* list) {
+  const std::size_t widest = WidestRowCharacters(list->Items()->Lines());
+  if (widest == 0) return;
+  TCanvas canvas;
+  canvas.SetSize(1, 1);
+  canvas.Font.Assign(list->Font());
+  const long long width = static_cast<long long>(widest) * canvas.TextWidth("W");
+  list->SetHorizontalExtent(static_cast<int>(std::min<long long>(width, 1 << 30)) + 100);
+}
+
+}  // namespace
+
+void TForm33::RegisterSearchHandlers() {
+  const struct {
+    const char* name;
+    void (TForm33::*handler)(TObject*);
+  } handlers[] = {
+      {"BtnPRIMERSClick", &TForm33::BtnPRIMERSClick},
+      {"ButtonSec1En2Click", &TForm33::ButtonSec1En2Click},
+      {"FuncionSimDifClick", &TForm33::FuncionSimDifClick},
+      {"BtnFindLPClick", &TForm33::BtnFindLPClick},
+      {"FuncionDelInClick", &TForm33::FuncionDelInClick},
+      {"ListSizeClick", &TForm33::ListSizeClick},
+      {"BtnBestPrimersClick", &TForm33::BtnBestPrimersClick},
+  };
+  for (const auto& h : handlers) {
+    RegisterHandler(h.name, [this, handler = h.handler](TObject* sender) { (this->*handler)(sender); });
+  }
+}
+
+// ---------------------------------------------------------------- identical/unique search
+
+void TForm33::BtnPRIMERSClick(TObject*) {
+  BtnFindLP->SetDown(false);
+  BtnReset->SetDown(false);
+  PanelDelIn->Hide();
+  if (!SearchMayStart(*this, BtnPRIMERS)) return;
+  ButtonSec1En2->Click();
+}
+
+void TForm33::ButtonSec1En2Click(TObject*) {
+  if (!PanelDelIn->Visible()) FuncionSimDif->Click();
+}
+
+void TForm33::FuncionSimDifClick(TObject*) {
+  BtnClearList2->Click();
+  DibujaSecuencia->Click();
+  PanelDelIn->Hide();
+  SmoothLabelLength->Show();
+  LabelAllPrimers->Show();
+  ResetCountLabels({Label2, Label32, Label17, Label18, Label19, Label22});
+  Label26->Hide();
+
+  const SearchedText searched = ReadSearchedText(*this);
+  const SearchConditions conditions = ReadIdenticalUniqueConditions(ReadConditionTexts(*this), ToInt, ToFloat);
+  IdenticalUniqueResult result = FindIdenticalUniquePrimers(
+      searched.text, static_cast<std::size_t>(ListFiles->Count()), conditions, KeepAliveProgress(ProgressBar1),
+      SearchRowBudget());
+  const bool spanish = InSpanish(*this);
+  if (result.status != SearchStatus::kOk) {
+    ShowSearchMessage(SearchMessage(result.status, spanish, FromSearchText(result.last_title)));
+    ListSize->Click();
+    return;
+  }
+  const std::size_t rows = result.same.size() + result.different.size();
+  TakeSearchRows(LBSame, std::move(result.same), searched.plain_ascii);
+  TakeSearchRows(LBDifferent, std::move(result.different), searched.plain_ascii);
+  ListSize->Click();
+  if (result.budget_spent) ShowSearchMessage(RowBudgetMessage(rows, spanish));
+}
+
+// ---------------------------------------------------------------- length-polymorphism search
+
+void TForm33::BtnFindLPClick(TObject*) {
+  BtnPRIMERS->SetDown(false);
+  BtnReset->SetDown(false);
+  ResetCountLabels({Label2, Label32, Label17, Label18, Label19, Label22});
+  Label26->Hide();
+  if (!SearchMayStart(*this, BtnFindLP)) return;
+  PanelDelIn->Show();
+  Label26->Hide();
+  LBSameAllS->Hide();
+  LBSameAllAS->Hide();
+  FuncionDelIn->Click();
+}
+
+void TForm33::FuncionDelInClick(TObject*) {
+  BtnClearList2->Click();
+  DibujaSecuencia->Click();
+  PanelDelIn->Show();
+  SmoothLabelLength->Show();
+  LabelAllPrimers->Show();
+
+  const SearchConditions conditions =
+      ReadLengthPolymorphismConditions(ReadConditionTexts(*this), ToInt, ToFloat);
+  SearchedText searched = ReadSearchedText(*this);
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(ListFiles->Count()));
+  for (const String& name : ListFiles->Items()->Lines()) {
+    names.push_back(ToSearchText(name));
+    searched.plain_ascii = searched.plain_ascii && IsPlainAscii(names.back());
+  }
+  ProgressBar1->Show();
+  LengthPolymorphismResult result =
+      FindLengthPolymorphismPrimers(searched.text, names, conditions, KeepAliveProgress(ProgressBar1), SearchRowBudget());
+  ProgressBar1->SetPosition(ProgressBar1->Max());
+
+  const bool spanish = InSpanish(*this);
+  const std::size_t rows = result.sense.size();
+  TakeSearchRows(ListBox1, std::move(result.pairs.first), searched.plain_ascii);
+  TakeSearchRows(ListBox2, std::move(result.pairs.second), searched.plain_ascii);
+  TakeSearchRows(ListBoxSense, std::move(result.sense), searched.plain_ascii);
+  TakeSearchRows(ListBoxAntiSense, std::move(result.antisense), searched.plain_ascii);
+  TakeSearchRows(LBSEQ, std::move(result.sequences), searched.plain_ascii);
+  ListSize->Click();
+  if (result.status != SearchStatus::kOk) {
+    ShowSearchMessage(SearchMessage(result.status, spanish));
+    PanelDelIn->Hide();  // back to the normal mode: print, export and hand-over see no pairs
+  } else if (result.budget_spent) {
+    ShowSearchMessage(RowBudgetMessage(rows, spanish));
+  }
+  ProgressBar1->Hide();
+}
+
+// ---------------------------------------------------------------- horizontal extent
+
+void TForm33::ListSizeClick(TObject*) {
+  TListBox* const results[] = {LBDifferent, LBSame, LBDifferentAS, LBSameAS, LBSameAllS, LBSameAllAS};
+  for (int i = 0; i < 4; ++i) {
+    if (results[i]->Count() == 0) results[i]->SetHorizontalExtent(0);
+  }
+  for (TListBox* list : results) FitExtentToWidestRow(list);
+  // The length-polymorphism lists scroll to their rows as well.
+  for (TListBox* list : {ListBoxSense, ListBoxAntiSense, LBSEQ}) {
+    if (list->Count() == 0) list->SetHorizontalExtent(0);
+    FitExtentToWidestRow(list);
+  }
+}
+
+// ---------------------------------------------------------------- best-SNP pairs
+
+// Pairs of unique primers that differ at most in their last base; nothing in
+// the window clicks it. The lines are compared by characters, as search text.
+void TForm33::BtnBestPrimersClick(TObject*) {
+  const int length = StrToInt(EditLengthS->Text());
+  const std::pair<TListBox*, TListBox*> lists[] = {{LBDifferent, LBBestS}, {LBDifferentAS, LBBestAS}};
+  for (const auto& [from, to] : lists) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(from->Count()));
+    bool plain_ascii = true;
+    for (const String& line : from->Items()->Lines()) {
+      lines.push_back(ToSearchText(line));
+      plain_ascii = plain_ascii && IsPlainAscii(lines.back());
+    }
+    BestSnpPairsResult pairs = BestSnpPairs(lines, length, SearchRowBudget());
+    TakeSearchRows(to, std::move(pairs.pairs), plain_ascii);
+  }
+}
+
+}  // namespace quenvar

@@ -1,0 +1,287 @@
+// Tests of the main window's two searches on the headless widgetset: the
+// refusals in both languages, the rows each search lists, the messages of a
+// search that finds nothing or runs out of room, a bad box, whole characters,
+// the lists' extent and the window kept alive.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "multisequence/primers2sequences_form33.h"
+#include "support/headless_fixture.h"
+
+namespace quenvar {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Conditions as the boxes hold them.
+struct Boxes {
+  std::string length, gc, gc_range, formula, mono, dint, tm, tm_range;
+};
+
+// Four-base windows of 2 G or C (Basic Tm 12); no repeat filter.
+const Boxes kFourBases = {"4", "50", "0", "Basic", "1", "1", "12", "0"};
+// Every four-base window that passes repeat limits of 3 (length polymorphism).
+const Boxes kAnyFourBases = {"4", "50", "50", "Basic", "3", "3", "12", "4"};
+
+const char* const kTwoSequences =
+    "Write or paste at least two nucleotide sequences in the text frame. You may also open VXL files";
+const char* const kTwoSequencesEs =
+    "Escriba o pegue al menos dos secuencia de nucleotidos en el marco de texto. Tambi\u00e9n pude abrir un "
+    "archivo VXL";
+const char* const kNoLengthNoGc = "Please, enter the length of the primer and at least the %GC.";
+const char* const kNoLengthNoGcEs = "Por favor, introduzca la longitud del primer y la %GC.";
+const char* const kNoLength = "Please, enter the length of the primer.";
+const char* const kNoLengthEs = "Por favor, introduzca la longitud del primer.";
+const char* const kNoGc = "Please, enter the one %GC value.";
+const char* const kNoGcEs = "Por favor, introduzca un valor de la %GC.";
+const char* const kNoPairs =
+    "The application did not find any pair of primer that detect insertions or deletions in the different "
+    "sequences.";
+const char* const kNoPairsEs =
+    "La aplicaci\u00f3n no ha encontrado pares de cebadores que detecten inserciones o delecciones en las "
+    "diferentes secuencias. ";
+
+class SearchWindowTest : public testing::HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    app->CreateForm(Form33);
+    f = Form33;
+    f->Show();
+  }
+  void TearDown() override {
+    HeadlessTest::TearDown();
+    Form33 = nullptr;
+  }
+
+  // The records and names as the sequence input leaves them.
+  void Load(const Lines& names, const Lines& sequences) {
+    f->ListFiles->Clear();
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      f->ListFiles->Items()->Add(names[i]);
+      text += (i ? "\r\n" : "") + names[i] + ">" + sequences[i] + "<";
+    }
+    f->REsecuence->SetText(text);
+  }
+
+  // The targets last, so that a box's change rules cannot overwrite them.
+  void Set(const Boxes& b) {
+    f->EditLengthS->SetText(b.length);
+    f->EditGCS->SetText(b.gc);
+    f->EdRangeGC->SetText(b.gc_range);
+    f->ComboTM->SetText(b.formula);
+    f->EditRepeat->SetText(b.mono);
+    f->EditRepeatDint->SetText(b.dint);
+    f->TMUser->SetText(b.tm);
+    f->TMvar->SetText(b.tm_range);
+  }
+
+  void Spanish(bool spanish) { (spanish ? f->BitEspanol : f->BitEnglish)->Click(); }
+
+  static Lines Items(TListBox* list) { return list->Items()->Lines(); }
+  static int Extent(TListBox* list) { return User::PeerOf(list).state.horizontal_extent; }
+
+  TForm33* f = nullptr;
+};
+
+TEST_F(SearchWindowTest, EveryRefusalInBothLanguagesForBothSearches) {
+  const struct {
+    const char* name;
+    int files;
+    const char* length;
+    const char* gc;
+    const char* english;
+    const char* spanish;
+    bool stays_down;
+  } cases[] = {
+      {"no sequence", 0, "22", "50", kTwoSequences, kTwoSequencesEs, false},
+      {"one sequence", 1, "22", "50", kTwoSequences, kTwoSequencesEs, false},
+      {"one sequence and no length", 1, "0", "0", kTwoSequences, kTwoSequencesEs, false},
+      {"length and %GC 0", 2, "0", "0", kNoLengthNoGc, kNoLengthNoGcEs, true},
+      {"length 0", 2, "0", "50", kNoLength, kNoLengthEs, true},
+      {"%GC 0", 2, "22", "0", kNoGc, kNoGcEs, true},
+      {"empty length and %GC", 2, "", "", kNoLengthNoGc, kNoLengthNoGcEs, true},
+      {"empty length", 2, "", "50", kNoLength, kNoLengthEs, true},
+      {"empty %GC", 2, "22", "", kNoGc, kNoGcEs, true},
+  };
+  for (const bool spanish : {false, true}) {
+    Spanish(spanish);
+    for (TSmoothToggleButton* button : {f->BtnPRIMERS, f->BtnFindLP}) {
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (spanish ? " (es) " : " (en) ") + button->Name());
+        const Lines all_names = {"Seq1", "Seq2"};
+        Load(Lines(all_names.begin(), all_names.begin() + c.files),
+             Lines(static_cast<std::size_t>(c.files), "ACGTACGTACGTACGTACGTACGTACGT"));
+        Set(kFourBases);
+        f->EditLengthS->SetText(c.length);
+        f->EditGCS->SetText(c.gc);
+        button->SetDown(false);
+        ws.ExpectMessage(spanish ? c.spanish : c.english);
+        User::Click(button);
+        EXPECT_EQ(button->Down(), c.stays_down);
+        EXPECT_FALSE(f->PanelDelIn->Visible());
+        EXPECT_EQ(f->LBSame->Count() + f->LBDifferent->Count() + f->ListBoxSense->Count(), 0);
+        EXPECT_TRUE(ws.Leftovers().empty());
+      }
+    }
+  }
+}
+
+TEST_F(SearchWindowTest, IdenticalAndUniquePrimersOfTwoSequences) {
+  Load({"Seq1", "Seq2"}, {"AACGTT", "ACGTAA"});
+  Set(kFourBases);
+  f->BtnFindLP->SetDown(true);
+  User::Click(f->BtnPRIMERS);
+  // ACGT is accepted in both sequences, so it is listed twice.
+  EXPECT_EQ(Items(f->LBSame), (Lines{"ACGT;Seq1>;ACGT;\r\nSeq2>;", "ACGT;Seq1>;ACGT;\r\nSeq2>;"}));
+  EXPECT_EQ(Items(f->LBDifferent), (Lines{"AACG;Seq1>;", "CGTA;\r\nSeq2>;"}));
+  EXPECT_TRUE(f->BtnPRIMERS->Down());
+  EXPECT_FALSE(f->BtnFindLP->Down());
+  EXPECT_FALSE(f->PanelDelIn->Visible());
+  EXPECT_TRUE(f->SmoothLabelLength->Visible());
+  EXPECT_TRUE(f->LabelAllPrimers->Visible());
+  EXPECT_FALSE(f->ProgressBar1->Visible());
+  // Each list scrolls to its widest row: characters times the fixed pitch, and 100.
+  const int advance = 13 * 6 / 10;  // the headless raster's Courier New 13 px
+  EXPECT_EQ(Extent(f->LBSame), 24 * advance + 100);
+  EXPECT_EQ(Extent(f->LBDifferent), 13 * advance + 100);
+  EXPECT_EQ(Extent(f->LBSameAS), 0);
+  EXPECT_GT(ws.KeepAliveCalls(), 0);
+}
+
+TEST_F(SearchWindowTest, LengthPolymorphismPairsOfTwoSequences) {
+  // Seq2 holds one more base between the primers of each pair.
+  Load({"Seq1", "Seq2"}, {"CATGCTAGTC", "CATGCTTAGTC"});
+  Set(kAnyFourBases);
+  f->BtnPRIMERS->SetDown(true);
+  User::Click(f->BtnFindLP);
+  EXPECT_EQ(Items(f->ListBoxSense), (Lines{"CATG", "ATGC", "TGCT", "CATG", "ATGC", "TGCT"}));
+  EXPECT_EQ(Items(f->ListBoxAntiSense), (Lines{"ACTA", "ACTA", "ACTA", "ACTA", "ACTA", "ACTA"}));
+  EXPECT_EQ(Items(f->LBSEQ), (Lines{"Seq1>=9-Seq2>=10", "Seq1>=8-Seq2>=9", "Seq1>=7-Seq2>=8",
+                                    "Seq2>=10-Seq1>=9", "Seq2>=9-Seq1>=8", "Seq2>=8-Seq1>=7"}));
+  EXPECT_EQ(Items(f->ListBox1), (Lines{"Seq1", "Seq2"}));
+  EXPECT_EQ(Items(f->ListBox2), (Lines{"Seq2", "Seq1"}));
+  EXPECT_TRUE(f->PanelDelIn->Visible());
+  EXPECT_TRUE(f->BtnFindLP->Down());
+  EXPECT_FALSE(f->BtnPRIMERS->Down());
+  EXPECT_FALSE(f->ProgressBar1->Visible());
+  EXPECT_EQ(f->ProgressBar1->Position(), f->ProgressBar1->Max());
+  EXPECT_EQ(Extent(f->LBSEQ), 16 * (13 * 6 / 10) + 100);
+  EXPECT_GT(ws.KeepAliveCalls(), 0);
+
+  // The other search leaves the length-polymorphism mode.
+  Set(kFourBases);
+  User::Click(f->BtnPRIMERS);
+  EXPECT_FALSE(f->PanelDelIn->Visible());
+  EXPECT_FALSE(f->BtnFindLP->Down());
+}
+
+TEST_F(SearchWindowTest, SearchesThatFindNothingSayWhy) {
+  Load({"Seq1", "Seq2"}, {"AAAATTTT", "TTTTAAAA"});
+  for (const bool spanish : {false, true}) {
+    SCOPED_TRACE(spanish ? "es" : "en");
+    Spanish(spanish);
+    Set(kFourBases);
+    // The last record walked is named, with the line break before it.
+    ws.ExpectMessage(spanish ? "No se han encontrado cebadores en la Secuencia \r\nSeq2>. Cambie las condiciones del primer"
+                             : "No primers were found in the Sequence \r\nSeq2>. Change the primer conditions");
+    User::Click(f->BtnPRIMERS);
+    EXPECT_EQ(f->LBSame->Count() + f->LBDifferent->Count(), 0);
+    EXPECT_TRUE(f->BtnPRIMERS->Down());
+
+    Set(kAnyFourBases);
+    ws.ExpectMessage(spanish ? kNoPairsEs : kNoPairs);
+    User::Click(f->BtnFindLP);
+    EXPECT_EQ(f->ListBoxSense->Count() + f->ListBoxAntiSense->Count() + f->LBSEQ->Count(), 0);
+    EXPECT_FALSE(f->PanelDelIn->Visible());  // back in the normal mode
+    EXPECT_FALSE(f->ProgressBar1->Visible());
+    EXPECT_TRUE(f->BtnFindLP->Down());
+  }
+}
+
+// A length that converts to 0 is not the text "0": the searches refuse it
+// with the length message after their preparation.
+TEST_F(SearchWindowTest, ALengthOfZeroDigitsGetsTheLengthMessage) {
+  Load({"Seq1", "Seq2"}, {"CATGCTAGTC", "CATGCTTAGTC"});
+  Set(kAnyFourBases);
+  f->EditLengthS->SetText("00");
+  for (TSmoothToggleButton* button : {f->BtnPRIMERS, f->BtnFindLP}) {
+    SCOPED_TRACE(button->Name());
+    ws.ExpectMessage(kNoLength);
+    User::Click(button);
+    EXPECT_FALSE(f->PanelDelIn->Visible());
+    EXPECT_FALSE(f->ProgressBar1->Visible());
+  }
+}
+
+TEST_F(SearchWindowTest, ABadBoxReachesTheErrorBoxAfterThePreparation) {
+  Load({"Seq1", "Seq2"}, {"CATGCTAGTC", "CATGCTTAGTC"});
+  const struct {
+    const char* name;
+    TSmoothToggleButton* TForm33::*button;
+    TEdit* TForm33::*box;
+    const char* error;
+    bool panel;
+  } cases[] = {
+      {"identical/unique, %GC range", &TForm33::BtnPRIMERS, &TForm33::EdRangeGC, "'x' is not a valid integer value",
+       false},
+      {"identical/unique, Tm range", &TForm33::BtnPRIMERS, &TForm33::TMvar,
+       "'x' is not a valid floating point value", false},
+      {"length polymorphism, repeats", &TForm33::BtnFindLP, &TForm33::EditRepeat,
+       "'x' is not a valid integer value", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set(kAnyFourBases);
+    // The box holds the text whatever its own change rule makes of it meanwhile.
+    TEdit* box = f->*c.box;
+    const TNotifyEvent rule = std::exchange(box->OnChange, nullptr);
+    box->SetText("x");
+    box->OnChange = rule;
+    ws.ExpectError(c.error);
+    User::Click(f->*c.button);
+    EXPECT_EQ(f->LBSame->Count() + f->LBDifferent->Count() + f->ListBoxSense->Count(), 0);
+    EXPECT_TRUE(f->SmoothLabelLength->Visible());
+    EXPECT_EQ(f->PanelDelIn->Visible(), c.panel);
+    EXPECT_FALSE(f->ProgressBar1->Visible());
+  }
+}
+
+TEST_F(SearchWindowTest, ASearchOutOfRoomKeepsItsRowsAndSaysSo) {
+  Load({"Seq1", "Seq2"}, {"AACGTT", "ACGTAA"});
+  Set(kFourBases);
+  // Room for the first two rows of the identical/unique lists.
+  f->SearchRowBudget = [] { return RowBudget(2 * RowBudget::RowCost(24)); };
+  ws.ExpectMessage("The search stopped at 2 rows; narrow the conditions to see every row.");
+  User::Click(f->BtnPRIMERS);
+  EXPECT_EQ(f->LBSame->Count() + f->LBDifferent->Count(), 2);
+
+  Load({"Seq1", "Seq2"}, {"CATGCTAGTC", "CATGCTTAGTC"});
+  Set(kAnyFourBases);
+  Spanish(true);
+  // Room for one row of the three lists, and a little more.
+  f->SearchRowBudget = [] { return RowBudget(2 * RowBudget::RowCost(4) + RowBudget::RowCost(16) + 10); };
+  ws.ExpectMessage("La b\u00fasqueda se detuvo en 1 filas; restrinja las condiciones para ver todas las filas.");
+  User::Click(f->BtnFindLP);
+  EXPECT_EQ(f->ListBoxSense->Count(), 1);
+  EXPECT_EQ(f->ListBoxAntiSense->Count(), 1);
+  EXPECT_EQ(f->LBSEQ->Count(), 1);
+  EXPECT_TRUE(f->PanelDelIn->Visible());
+}
+
+// The engines count characters one byte each; the lists get whole UTF-8
+// characters back, and the extent counts characters, not bytes.
+TEST_F(SearchWindowTest, ASequenceWithEnyeGivesWholeCharacterRows) {
+  Load({"Se\u00f1al", "Seq2"}, {"AC\u00f1GTT", "TTTTTT"});
+  Set(kFourBases);
+  User::Click(f->BtnPRIMERS);
+  EXPECT_EQ(Items(f->LBDifferent), (Lines{"AC\u00f1G;Se\u00f1al>;", "C\u00f1GT;Se\u00f1al>;"}));
+  EXPECT_EQ(Extent(f->LBDifferent), 12 * (13 * 6 / 10) + 100);
+}
+
+}  // namespace
+}  // namespace quenvar
