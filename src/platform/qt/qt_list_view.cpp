@@ -66,6 +66,20 @@ class SourceModel final : public QAbstractListModel {
 
  private:
   QString Shown(const std::string& row) const {
+    // A list box draws a row on one line; the line breaks that a record's
+    // title carries take no room there.
+    if (row.find_first_of("\r\n") != std::string::npos) {
+      std::string one_line;
+      one_line.reserve(row.size());
+      for (char c : row) {
+        if (c != '\r' && c != '\n') one_line += c;
+      }
+      return Cut(one_line);
+    }
+    return Cut(row);
+  }
+
+  QString Cut(const std::string& row) const {
     const auto limit = static_cast<std::size_t>(shown_length_);
     if (row.size() <= limit) return ToQ(row);
     // A character takes at most 4 bytes: the cut keeps `limit` whole ones.

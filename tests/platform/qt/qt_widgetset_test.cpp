@@ -395,6 +395,16 @@ TEST_F(QtWidgetsetTest, LongRowsReachTheViewCutToWhatShows) {
   EXPECT_GT(QtUser::ListRowText(form_->List1, 0).size(), 300u);
 }
 
+// A record's title keeps the line break before its name; a list row that
+// quotes it still shows on one line, whole.
+TEST_F(QtWidgetsetTest, AListRowWithALineBreakShowsOnOneLine) {
+  form_->List1->Items()->Clear();
+  form_->List1->Items()->Add("ACGT;A>;ACGT;\r\nB>;");
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::ListRowText(form_->List1, 0), "ACGT;A>;ACGT;B>;");
+  EXPECT_EQ(form_->List1->Items()->Get(0), "ACGT;A>;ACGT;\r\nB>;");
+}
+
 TEST_F(QtWidgetsetTest, RichEditShowsTextSelectionAndColours) {
   form_->Rich1->Lines()->Add("ACGTACGT");
   form_->Rich1->Lines()->Add("TTGGCCAA");
