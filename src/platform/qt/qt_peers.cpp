@@ -508,7 +508,11 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     if (!widget_) return;
     font_ = font;
     UpdateLock lock(updating_);
-    text()->document()->setDefaultFont(ToQFont(font));
+    // Glyph after glyph, as the class library's edit draws them: no kerning or
+    // ligatures, which spares shaping a megabase line on every layout.
+    QFont plain = ToQFont(font);
+    plain.setStyleStrategy(QFont::StyleStrategy(plain.styleStrategy() | QFont::PreferNoShaping));
+    text()->document()->setDefaultFont(plain);
     ResetFormat();
     applied_.clear();
     ApplyFormats(formats_);
