@@ -1,4 +1,4 @@
-// Sequence toolkit: reading VXL and plain-text sequence files.
+// Sequence toolkit: reading VXL and plain-text sequence files, writing VXL files.
 #include "toolkit/sequence_file.h"
 
 #include <algorithm>
@@ -41,6 +41,42 @@ String ReadSequenceFile(const String& path) {
   TStringList lines;
   lines.LoadFromFile(path);
   return SequenceFileText(lines.Lines(), IsPlainTextSequencePath(path));
+}
+
+std::vector<String> SequenceFileHeaderTemplate() {
+  std::vector<String> header(9);
+  for (const char* field : {"Colony", "Name", "Memo", "Vector", "Species", "Origin", ""}) header.push_back(field);
+  return header;
+}
+
+std::vector<String> SequenceFileLines(const std::vector<String>& header,
+                                      const std::vector<String>& display_lines) {
+  std::vector<String> lines;
+  lines.reserve(kSequenceFileHeaderLines + display_lines.size());
+  const std::size_t kept = std::min<std::size_t>(header.size(), kSequenceFileHeaderLines);
+  lines.insert(lines.end(), header.begin(), header.begin() + static_cast<std::ptrdiff_t>(kept));
+  lines.resize(kSequenceFileHeaderLines);
+  lines.insert(lines.end(), display_lines.begin(), display_lines.end());
+  for (String& line : lines) {
+    if (IsFontLine(line)) line += ' ';
+  }
+  return lines;
+}
+
+void WriteSequenceFile(const String& path, const std::vector<String>& header,
+                       const std::vector<String>& display_lines) {
+  TStringList file;
+  file.TakeLines(SequenceFileLines(header, display_lines));
+  const bool ansi = std::all_of(file.Lines().begin(), file.Lines().end(),
+                                [](const String& line) { return FitsAnsi(line); });
+  file.SaveToFile(path, ansi ? TEncoding::Ansi : TEncoding::UTF8);
+}
+
+String SaveDialogPresetName(const String& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t name = slash == String::npos ? 0 : slash + 1;
+  const std::size_t dot = path.find('.', name);
+  return dot == String::npos ? path : path.substr(0, dot);
 }
 
 }  // namespace quenvar

@@ -1,6 +1,7 @@
-// Sequence toolkit: reading sequence files, shared by both search windows. A VXL
-// file is 16 header lines, then the display lines of the sequence, optionally
-// ended by a line "Font"; a plain-text file (.txt) is one sequence as a whole.
+// Sequence toolkit: sequence files, read by both search windows and written by
+// the single-sequence window. A VXL file is 16 header lines, then the display
+// lines of the sequence, optionally ended by a line "Font"; a plain-text file
+// (.txt) is one sequence as a whole.
 #pragma once
 #include <string>
 #include <string_view>
@@ -25,5 +26,27 @@ String SequenceFileText(const std::vector<String>& lines, bool plain_text);
 // Reads a sequence file as above through TStrings::LoadFromFile, so its encodings
 // and its EFOpenError are those of every other text file.
 String ReadSequenceFile(const String& path);
+
+// The header a window starts with: 9 empty lines, the six record fields and an
+// empty line.
+std::vector<String> SequenceFileHeaderTemplate();
+
+// The lines a save writes: the header cut or padded with empty lines to exactly
+// 16, then the display lines. A line reading "Font" in any case would end the
+// file for every reader, so it is written with a trailing blank.
+std::vector<String> SequenceFileLines(const std::vector<String>& header,
+                                      const std::vector<String>& display_lines);
+
+// Saves those lines with CRLF in Windows-1252, or in UTF-8 with a signature when
+// a character has no Windows-1252 byte (never '?' in its place). Written
+// through a temporary file renamed over the target: a failed save raises
+// EFCreateError and leaves an existing file as it was.
+void WriteSequenceFile(const String& path, const std::vector<String>& header,
+                       const std::vector<String>& display_lines);
+
+// The save dialog's preset file name: the path up to the first "." of the
+// file's own name (a folder's "." does not count); the whole path when that
+// name has none.
+String SaveDialogPresetName(const String& path);
 
 }  // namespace quenvar

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/vcl/classes.h"
+#include "toolkit/funcionquitaespaciosnumeros.h"
 
 namespace quenvar {
 namespace {
@@ -97,6 +103,147 @@ TEST_F(SequenceFileTest, ReadsEachKindAndEncoding) {
     EXPECT_EQ(ReadSequenceFile(Write(c.file, c.bytes)), c.text);
   }
   EXPECT_THROW(ReadSequenceFile((dir_ / "missing.vxl").string()), EFOpenError);
+}
+
+TEST(SequenceFileLines, HeaderOfExactlySixteenLinesThenTheDisplay) {
+  const std::vector<String> display = {"1       10", "|        |", "ACGTACGTAC"};
+  std::vector<String> twenty;
+  for (int i = 0; i < 20; ++i) twenty.push_back("h" + std::to_string(i));
+  const struct {
+    const char* name;
+    std::vector<String> header;
+    std::vector<String> first_sixteen;
+  } cases[] = {
+      {"no header", {}, std::vector<String>(16)},
+      {"one line of a .txt file", {"ACGT"}, With({"ACGT"}, std::vector<String>(15))},
+      {"the template", SequenceFileHeaderTemplate(), SequenceFileHeaderTemplate()},
+      {"a longer header is cut", twenty, std::vector<String>(twenty.begin(), twenty.begin() + 16)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SequenceFileLines(c.header, display), With(c.first_sixteen, display));
+  }
+  EXPECT_EQ(SequenceFileHeaderTemplate(),
+            With(std::vector<String>(9), {"Colony", "Name", "Memo", "Vector", "Species", "Origin", ""}));
+  // A line that would end the file for a reader keeps its text and loses that power.
+  const auto lines = SequenceFileLines({"font", "Fonts"}, {"FONT", "ACGT"});
+  EXPECT_EQ(lines[0], "font ");
+  EXPECT_EQ(lines[1], "Fonts");
+  EXPECT_EQ(lines[16], "FONT ");
+  EXPECT_EQ(SequenceFileText(lines, false), "FONT ACGT");
+}
+
+TEST(SaveDialogPresetName, UpToTheFirstDotOfTheFilesOwnName) {
+  const struct {
+    const char* path;
+    const char* preset;
+  } cases[] = {
+      {"/home/u/clone.VXL", "/home/u/clone"},
+      {"/home/u/clone.seq.vxl", "/home/u/clone"},
+      {"/home/u/my.data/clone.vxl", "/home/u/my.data/clone"},
+      {"/home/u/my.data/clone", "/home/u/my.data/clone"},
+      {"C:\\seqs.old\\clone.vxl", "C:\\seqs.old\\clone"},
+      {"clone.txt", "clone"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(SaveDialogPresetName(c.path), c.preset);
+  }
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<String> HeaderOf(const std::string& path) {
+  TStringList lines;
+  lines.LoadFromFile(path);
+  std::vector<String> header = lines.Lines();
+  header.resize(kSequenceFileHeaderLines);
+  return header;
+}
+
+TEST_F(SequenceFileTest, SavedFilesReopenWhole) {
+  const std::vector<String> display = {"1       10        ", "|        |         ", "ACGTTGCAAC"};
+  std::vector<String> latin = SequenceFileHeaderTemplate();
+  latin[9] = "Colonia \xC3\xB1" "and\xC3\xBA \xE2\x82\xAC";  // ñ ú € all have Windows-1252 bytes
+  std::vector<String> cjk = SequenceFileHeaderTemplate();
+  cjk[10] = "\xE4\xB8\xAD";
+  const struct {
+    const char* name;
+    std::vector<String> header;
+    std::string signature;
+  } cases[] = {
+      {"template", SequenceFileHeaderTemplate(), ""},
+      {"Windows-1252 header", latin, ""},
+      {"a character without a Windows-1252 byte: UTF-8 with a signature", cjk, "\xEF\xBB\xBF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (dir_ / "clone.VXL").string();
+    WriteSequenceFile(path, c.header, display);
+    const std::string bytes = Bytes(path);
+    EXPECT_EQ(bytes.substr(0, c.signature.size()), c.signature);
+    EXPECT_EQ(bytes.substr(bytes.size() - 14), "\r\nACGTTGCAAC\r\n");
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 19);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 19);
+    EXPECT_EQ(HeaderOf(path), c.header);
+    EXPECT_EQ(FuncionQuitaEspaciosNumeros(ReadSequenceFile(path)), "ACGTTGCAAC");
+  }
+  WriteSequenceFile((dir_ / "latin.vxl").string(), latin, display);
+  EXPECT_NE(Bytes((dir_ / "latin.vxl").string()).find("Colonia \xF1" "and\xFA \x80\r\n"), std::string::npos);
+}
+
+TEST_F(SequenceFileTest, AOneLineTextFileSavedAsVxlReopensWithItsSequence) {
+  const std::string txt = Write("seq.TXT", "acgtacgtac");
+  TStringList opened;
+  opened.LoadFromFile(txt);  // the window keeps every line of the file as its header
+  EXPECT_EQ(ReadSequenceFile(txt), "acgtacgtac\r\n");
+  const std::string vxl = (dir_ / "seq.vxl").string();
+  WriteSequenceFile(vxl, opened.Lines(), {"1       10", "|        |", "ACGTACGTAC"});
+  EXPECT_EQ(FuncionQuitaEspaciosNumeros(ReadSequenceFile(vxl)), "ACGTACGTAC");
+  EXPECT_EQ(HeaderOf(vxl)[0], "acgtacgtac");
+}
+
+TEST_F(SequenceFileTest, ASaveToAReadOnlyFolderRaisesTheFileErrorAndKeepsTheOldFile) {
+  const std::string path = Write("clone.vxl", "the old file\r\n");
+  std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                         std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  // Permission bits do not stop root: the save runs in a child that drops to
+  // an ordinary user, and reports the message it got through a pipe.
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe_fds[0]);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    std::string message = "no exception";
+    try {
+      WriteSequenceFile(path, SequenceFileHeaderTemplate(), {"ACGT"});
+    } catch (const EFCreateError& e) {
+      message = e.Message();
+    } catch (...) {
+      message = "another exception";
+    }
+    const ssize_t written = ::write(pipe_fds[1], message.data(), message.size());
+    ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 3);
+  }
+  ::close(pipe_fds[1]);
+  std::string message;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe_fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(message, "Cannot create file \"" + path + "\". Permission denied");
+  EXPECT_EQ(Bytes(path), "the old file\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

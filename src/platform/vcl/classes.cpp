@@ -193,13 +193,16 @@ String DecodeAnsi(std::string_view bytes) {
   return out;
 }
 
-std::string EncodeAnsi(const String& text) {
-  std::string out;
-  out.reserve(text.size());
+namespace {
+
+// Calls emit(byte, fits) for each character of a UTF-8 text: its
+// Windows-1252 byte, or '?' with fits false when it has none.
+template <class Emit>
+void ForEachAnsiByte(const String& text, Emit emit) {
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
-      out += static_cast<char>(c);
+      emit(static_cast<char>(c), true);
       ++i;
       continue;
     }
@@ -209,19 +212,37 @@ std::string EncodeAnsi(const String& text) {
       cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     }
     i += n + 1;
-    char byte = '?';
     if (cp >= 0xA0 && cp <= 0xFF) {
-      byte = static_cast<char>(cp);
+      emit(static_cast<char>(cp), true);
     } else if (cp >= 0x80 && cp < 0xA0 && kCp1252High[cp - 0x80] == 0) {
-      byte = static_cast<char>(cp);
+      emit(static_cast<char>(cp), true);
     } else {
+      char byte = '?';
+      bool fits = false;
       for (int k = 0; k < 32; ++k) {
-        if (kCp1252High[k] == cp && cp) byte = static_cast<char>(0x80 + k);
+        if (kCp1252High[k] == cp && cp) {
+          byte = static_cast<char>(0x80 + k);
+          fits = true;
+        }
       }
+      emit(byte, fits);
     }
-    out += byte;
   }
+}
+
+}  // namespace
+
+std::string EncodeAnsi(const String& text) {
+  std::string out;
+  out.reserve(text.size());
+  ForEachAnsiByte(text, [&out](char byte, bool) { out += byte; });
   return out;
+}
+
+bool FitsAnsi(const String& text) {
+  bool fits = true;
+  ForEachAnsiByte(text, [&fits](char, bool ok) { fits = fits && ok; });
+  return fits;
 }
 
 int TStrings::Count() const {
@@ -374,7 +395,9 @@ void TStrings::LoadFromFile(const String& path) {
 
 void TStrings::SaveToFile(const String& path, TEncoding encoding) const {
   const String text = Text();
-  const std::string bytes = encoding == TEncoding::Ansi ? EncodeAnsi(text) : text;
+  // UTF-8 files carry the signature, as the class library writes them, so a
+  // reader that would otherwise take them for Windows-1252 reads them right.
+  const std::string bytes = encoding == TEncoding::Ansi ? EncodeAnsi(text) : "\xEF\xBB\xBF" + text;
   if (const int error = ReplaceFile(path, bytes)) {
     throw EFCreateError("Cannot create file \"" + path + "\". " + std::strerror(error));
   }

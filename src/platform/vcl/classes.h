@@ -31,6 +31,8 @@ String DecodeFileBytes(const std::string& bytes);
 // The five bytes Windows-1252 leaves undefined come from U+0081, U+008D,
 // U+008F, U+0090 and U+009D, so a file read as Windows-1252 saves unchanged.
 std::string EncodeAnsi(const String& text);
+// Whether every character of a UTF-8 text has a Windows-1252 byte.
+bool FitsAnsi(const String& text);
 // UTF-8 of Windows-1252 bytes (no signature test); undefined bytes become the
 // control characters of the same value.
 String DecodeAnsi(std::string_view bytes);
@@ -69,6 +71,8 @@ class TStrings : public TObject, public ws::ListSource {
   void SetText(const String& text);
 
   void LoadFromFile(const String& path);
+  // CRLF line ends; UTF8 writes the signature first. EFCreateError on failure,
+  // with an existing file left as it was.
   void SaveToFile(const String& path, TEncoding encoding = TEncoding::Ansi) const;
 
   // Batched changes notify once at the end.

@@ -169,6 +169,39 @@ TEST(TStrings, SaveToFileWritesWindows1252WithCrlf) {
   EXPECT_THROW(list.SaveToFile(TempPath("missing/dir/x.vxl")), EFCreateError);
 }
 
+TEST(TStrings, SaveToFileInUtf8WritesTheSignature) {
+  const auto path = TempPath("save_utf8.vxl");
+  TStringList list;
+  list.Add("\xE4\xB8\xAD");
+  list.Add("ACGT");
+  list.SaveToFile(path, TEncoding::UTF8);
+  EXPECT_EQ(ReadBytes(path), "\xEF\xBB\xBF\xE4\xB8\xAD\r\nACGT\r\n");
+  TStringList back;
+  back.LoadFromFile(path);
+  EXPECT_EQ(back.Lines(), list.Lines());
+  std::filesystem::remove(path);
+}
+
+TEST(FitsAnsi, EveryCharacterNeedsAWindows1252Byte) {
+  const struct {
+    const char* text;
+    bool fits;
+  } cases[] = {
+      {"", true},
+      {"ACGT ?", true},
+      {"Mar\xC3\xAD" "a \xC3\xB1", true},  // Latin-1
+      {"\xE2\x82\xAC \xC5\x92", true},          // the euro sign and OE of 0x80..0x9F
+      {"\xC2\x81", true},                        // an undefined byte kept as its control character
+      {"\xE4\xB8\xAD", false},                    // CJK
+      {"A\xEF\xBF\xBD", false},                  // the replacement character
+      {"\xF0\x9F\x99\x82", false},               // outside the basic plane
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FitsAnsi(c.text), c.fits);
+  }
+}
+
 // A fresh folder per test, removed at the end.
 class FileTest : public ::testing::Test {
  protected:

@@ -1,0 +1,69 @@
+// Single-sequence window: the display copy of its sequence (blocks of 3070 bases,
+// each under a number ruler and a tick line) and where each base lies in it.
+// Plain functions for the window's handlers; text is UTF-8, counted in characters.
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/vcl/sysutils.h"
+
+namespace quenvar::singlesequence {
+
+inline constexpr int kDisplayBlockColumns = 3070;
+
+// The number ruler for n bases: "1" in column 1 and every number v = 10, 20, ...
+// up to n (at least 10) ending in column v; numbers of seven digits or more are
+// left out. Then 139 blanks.
+String FuncionReglaNumeros(std::int64_t n);
+
+// The tick line for n bases: "|" in column 1 and in every tenth column up to n
+// (at least column 10), then 101 blanks.
+String FuncionReglaMarcas(std::int64_t n);
+
+// The display lines of a clean, upper-case sequence: for each block of up to
+// 3070 bases (at least one block, also for no base) the ruler's, the ticks' and
+// the sequence's characters of that block's columns, in that order, each
+// shorter where its text ends. One pass over the sequence.
+std::vector<String> SequenceDisplayLines(std::string_view sequence);
+
+// A stretch of the rich edit's text: character offsets from 0, a line break
+// counting as one character, as the rich edit's selections count them.
+struct TextSpan {
+  int start = 0;
+  int length = 0;
+  bool operator==(const TextSpan&) const = default;
+};
+
+// Where the bases lie among display lines as SequenceDisplayLines makes them
+// (the third line of every three holds the bases of its block). Keeps a
+// reference to the lines: they must outlive the layout.
+class SequenceDisplayLayout {
+ public:
+  explicit SequenceDisplayLayout(const std::vector<String>& lines);
+
+  // The offset of base `position` (1-based); -1 when the display holds no such base.
+  int OffsetOfBase(std::int64_t position) const;
+  // The spans holding bases first .. first + count - 1, one per block they
+  // cross, so ruler and tick lines are never part of them; bases the display
+  // does not hold are left out.
+  std::vector<TextSpan> BaseSpans(std::int64_t first, std::int64_t count) const;
+  // The displayed characters of those bases, joined.
+  String Bases(std::int64_t first, std::int64_t count) const;
+  // Offset of the first character of the sequence line holding `position`, or -1.
+  int LineStartOfBase(std::int64_t position) const;
+
+ private:
+  struct Block {
+    std::int64_t line_start;  // offset of the block's sequence line
+    std::int64_t length;      // its characters
+    int line;                 // its index among the lines
+  };
+  template <class Visit>
+  void ForEachPiece(std::int64_t first, std::int64_t count, Visit visit) const;
+
+  const std::vector<String>& lines_;
+  std::vector<Block> blocks_;
+};
+
+}  // namespace quenvar::singlesequence
