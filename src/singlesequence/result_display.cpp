@@ -101,9 +101,13 @@ PairMapGeometry PairMap(std::int64_t sequence_length, const SelectedPair& pair) 
   PairMapGeometry map;
   if (sequence_length > 0) {
     map.scale = static_cast<float>(425.0L / sequence_length);
-    // The products run in extended precision, where they are exact.
-    map.sense_column = static_cast<int>(static_cast<long double>(pair.sense_position) * map.scale);
-    map.antisense_column = static_cast<int>(static_cast<long double>(pair.antisense_position) * map.scale);
+    // The products run in extended precision, where they are exact; a
+    // position far off the sequence is kept within the int range.
+    const auto column = [&](std::int64_t position) {
+      return static_cast<int>(std::clamp(static_cast<long double>(position) * map.scale, -1e9L, 1e9L));
+    };
+    map.sense_column = column(pair.sense_position);
+    map.antisense_column = column(pair.antisense_position);
     const int left = map.sense_column + 25;
     const int right = std::max(map.antisense_column + 25, left + 1);
     map.segment = {left, 45, right, 50};
