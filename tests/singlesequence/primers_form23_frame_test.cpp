@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <initializer_list>
+#include <set>
 #include <utility>
 #include <string>
 #include <vector>
@@ -161,7 +162,7 @@ const ControlRow kControls[] = {
     {"ButtonFindS", "TSmoothButton", "Form23", "Find", true},
     {"ButtonFindAS", "TSmoothButton", "Form23", "Find", true},
     {"PanelFind", "TSmoothPanel", "Form23", "Find primer", false},
-    {"EditFind", "TEdit", "PanelFind", nullptr, false},
+    {"EditFind", "TEdit", "PanelFind", "", false},
     {"Image3", "TImage", "PanelFind", nullptr, false},
     {"Image2", "TImage", "PanelFind", nullptr, false},
     // The map and the amplicon properties.
@@ -308,6 +309,42 @@ TEST_F(SingleWindowFrameTest, DesignStatesThatTheHandlersRelyOn) {
   // Both lists answer a click with the one handler; the hidden ones are stores.
   EXPECT_TRUE(f->ListBoxSense->OnClick);
   EXPECT_TRUE(f->ListBoxAntiSense->OnClick);
+}
+
+// Whatever the user can ever see lies inside its parent and clear of its
+// siblings at the design size. The overlays lie over their boxes, and the
+// command row over the header band, on purpose.
+TEST_F(SingleWindowFrameTest, NoControlTheUserCanSeeOverlapsAnother) {
+  auto* f = Create();
+  const std::set<std::string> never_shown = {"Panel4",      "ButtonIDIOMA", "FuncionPrimerSense",
+                                             "FuncionPrimerAS", "ButtonTM", "ButtonTMAS"};
+  const std::set<std::pair<std::string, std::string>> overlays = {{"Edit1", "EditRepeat"}, {"EditRepeat", "Edit1"},
+                                                                   {"Edit2", "EditDINT"},   {"EditDINT", "Edit2"}};
+  std::vector<TControl*> seen;
+  for (int i = 0; i < f->ComponentCount(); ++i) {
+    auto* c = dynamic_cast<TControl*>(f->Components(i));
+    if (c && !never_shown.count(c->Name()) && c->Parent() && !never_shown.count(c->Parent()->Name())) {
+      seen.push_back(c);
+    }
+  }
+  for (TControl* a : seen) {
+    SCOPED_TRACE(a->Name());
+    const TControl* parent = a->Parent();
+    EXPECT_GE(a->Left(), 0);
+    EXPECT_GE(a->Top(), 0);
+    EXPECT_LE(a->Left() + a->Width(), parent->Width());
+    // The packing gives the right-hand column the screen's height below the header.
+    if (a != f->Panel20) {
+      EXPECT_LE(a->Top() + a->Height(), parent->Height());
+    }
+    for (TControl* b : seen) {
+      if (a == b || a->Parent() != b->Parent() || overlays.count({a->Name(), b->Name()})) continue;
+      if (a == f->Cabecera || b == f->Cabecera) continue;
+      const bool apart = a->Left() + a->Width() <= b->Left() || b->Left() + b->Width() <= a->Left() ||
+                         a->Top() + a->Height() <= b->Top() || b->Top() + b->Height() <= a->Top();
+      EXPECT_TRUE(apart) << a->Name() << " overlaps " << b->Name();
+    }
+  }
 }
 
 // The window-wide walks start at the second component, so the first is the
