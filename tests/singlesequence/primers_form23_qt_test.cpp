@@ -73,6 +73,11 @@ TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
       WritePpm(*image, std::string(dir) + "/single-window-" + l.language + ".ppm");
     }
   }
+  // The maker's logo takes the hand cursor when the pointer enters it.
+  form->ImageZev->SetCursor(crDefault);
+  QtUser::Hover(form->ImageZev);
+  EXPECT_EQ(form->ImageZev->Cursor(), crHandPoint);
+
   // What the other concerns show later: the file name, the length, the
   // progress bar, the hint, the find panel, the map and the amplicon panel.
   form->EditFile->SetText("/home/user/sequence.VXL");
