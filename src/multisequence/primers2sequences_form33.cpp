@@ -327,9 +327,8 @@ void TForm33::BitBtn2Click(TObject*) {
   if (!Form23) return;
   Form23->Show();
   Form23->SetWindowState(wsMaximized);
-  // The single-sequence window applies the flag through its own language
-  // switch, which comes with that window's captions.
   Form23->LabelLanguaje->SetCaption(LabelLanguaje->Caption());
+  Form23->ButtonIDIOMA->Click();
 }
 
 void TForm33::REsecuenceMouseLeave(TObject*) {}

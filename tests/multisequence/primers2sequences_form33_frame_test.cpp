@@ -524,6 +524,11 @@ TEST_F(MainWindowFrameTest, TheSingleSequenceButtonShowsThatWindowInThisLanguage
     EXPECT_TRUE(Form23->Visible());
     EXPECT_EQ(Form23->WindowState(), wsMaximized);
     EXPECT_EQ(Form23->LabelLanguaje->Caption(), language);
+    // The flag is applied there, not only copied.
+    const bool spanish = std::string(language) == "Es";
+    EXPECT_EQ(Form23->Caption(), spanish ? "Cebadores (PCR)" : "Primers (PCR)");
+    EXPECT_EQ(Form23->ButtonCERRAR->Caption(), spanish ? "Cerrar" : "Close");
+    EXPECT_EQ(Form23->Menu(), spanish ? Form23->MainMenuEs : Form23->MainMenuEn);
     EXPECT_TRUE(f->Visible());
     Form23->LabelLanguaje->SetCaption("xx");
     EXPECT_EQ(f->LabelLanguaje->Caption(), language);

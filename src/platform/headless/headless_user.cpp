@@ -101,6 +101,8 @@ void HeadlessUser::Click(TControl* control) {
   peer.listener->UserClicked();
 }
 
+void HeadlessUser::Hover(TControl* control) { PeerOf(control).listener->UserMouseEnter(); }
+
 void HeadlessUser::SelectRow(TListBox* list, int index) {
   auto& peer = PeerOf(list);
   peer.listener->UserFocused();

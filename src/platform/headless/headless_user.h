@@ -26,6 +26,8 @@ class HeadlessUser {
   // A key combination ("Ctrl+V") in the control, focused first: a pop-up menu
   // shortcut runs its item; otherwise a box cuts, copies or pastes by itself.
   static void PressKeys(TWinControl* control, const std::string& keys);
+  // Moves the mouse pointer onto the control (OnMouseEnter runs).
+  static void Hover(TControl* control);
   static void SelectRow(TListBox* list, int index);
   static void SelectItem(TComboBox* combo, int index);
   static void Check(TRadioButton* radio);

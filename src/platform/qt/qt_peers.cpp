@@ -798,6 +798,9 @@ class PaintPeerImpl final : public QtControl, public ws::PaintPeer {
         }
         break;
       }
+      case QEvent::Enter:
+        Send([](ws::PeerListener& l) { l.UserMouseEnter(); });
+        break;
       case QEvent::Leave:
         Send([](ws::PeerListener& l) { l.UserMouseLeave(); });
         break;

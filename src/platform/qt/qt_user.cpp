@@ -251,6 +251,13 @@ void QtUser::Click(TControl* control) {
   ClickAt(widget, widget->rect().center());
 }
 
+void QtUser::Hover(TControl* control) {
+  QWidget* widget = WidgetOf(control);
+  const QPointF at(widget->rect().center());
+  QEnterEvent enter(at, at, QPointF(widget->mapToGlobal(at)));
+  QApplication::sendEvent(widget, &enter);
+}
+
 void QtUser::Wheel(TControl* control, int notches) {
   QWidget* widget = WidgetOf(control);
   QCoreApplication::processEvents();

@@ -28,6 +28,8 @@ class QtUser {
   // Turns the mouse wheel over the middle of the control by whole notches,
   // towards the end (down) when positive.
   static void Wheel(TControl* control, int notches);
+  // The mouse pointer enters the control.
+  static void Hover(TControl* control);
   // The positions of a scroll area's horizontal and vertical scroll bars.
   static std::pair<int, int> ScrollPosition(const TControl* control);
   // Whether the control's widget has the keyboard focus.

@@ -245,6 +245,7 @@ bool TControl::SetLayoutProperty(const std::string& name, const LayoutValue& v) 
 
 bool TControl::SetLayoutEvent(const std::string& name, TNotifyEvent handler) {
   if (name == "OnClick") OnClick = std::move(handler);
+  else if (name == "OnMouseEnter") OnMouseEnter = std::move(handler);
   else if (name == "OnMouseLeave") OnMouseLeave = std::move(handler);
   else return false;
   return true;

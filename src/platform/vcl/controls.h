@@ -70,6 +70,7 @@ class TControl : public TComponent {
   const String& Hint() const { return hint_; }
 
   TNotifyEvent OnClick;
+  TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
   // Runs OnClick: how a handler clicks a (possibly hidden) button.
   virtual void Click();
@@ -116,6 +117,9 @@ class TControl : public TComponent {
   virtual void UserPositionChanged(int) {}
   virtual void UserMouseDown(int, int) {}
   virtual void UserMouseUp(int, int) {}
+  virtual void UserMouseEnter() {
+    if (OnMouseEnter) OnMouseEnter(this);
+  }
   virtual void UserMouseLeave() {
     if (OnMouseLeave) OnMouseLeave(this);
   }
@@ -151,6 +155,7 @@ class TControl : public TComponent {
     void UserPositionChanged(int p) override { DeliverEvent([&] { c_->UserPositionChanged(p); }); }
     void UserMouseDown(int x, int y) override { DeliverEvent([&] { c_->UserMouseDown(x, y); }); }
     void UserMouseUp(int x, int y) override { DeliverEvent([&] { c_->UserMouseUp(x, y); }); }
+    void UserMouseEnter() override { DeliverEvent([this] { c_->UserMouseEnter(); }); }
     void UserMouseLeave() override { DeliverEvent([this] { c_->UserMouseLeave(); }); }
     void UserCloseRequested() override { DeliverEvent([this] { c_->UserCloseRequested(); }); }
     bool UserShortCut(const std::string& keys) override;

@@ -98,6 +98,11 @@ bool TFontDialog::Execute() {
   return true;
 }
 
+bool TFontDialog::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
+  if (name.rfind("Font.", 0) == 0) return Font.SetLayoutProperty(name.substr(5), v);
+  return TCommonDialog::SetLayoutProperty(name, v);
+}
+
 TPrinter* Printer() {
   static TPrinter printer;
   return &printer;

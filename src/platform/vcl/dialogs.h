@@ -49,6 +49,7 @@ class TFontDialog : public TCommonDialog {
   const char* ClassName() const override { return "TFontDialog"; }
   TFont Font;
   bool Execute() override;
+  bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
 };
 
 enum TPrinterOrientation { poPortrait, poLandscape };

@@ -55,6 +55,7 @@ class PeerListener {
   virtual void UserPositionChanged(int /*position*/) {}
   virtual void UserMouseDown(int /*x*/, int /*y*/) {}
   virtual void UserMouseUp(int /*x*/, int /*y*/) {}
+  virtual void UserMouseEnter() {}
   virtual void UserMouseLeave() {}
   // A key combination ("Ctrl+V") pressed while the control has the focus, before
   // the widget handles it; true when the class library took it (a menu
