@@ -562,7 +562,8 @@ int DrawTextRun(TGPGraphics* graphics, const WideString& text, int length, const
                             box);
     rect.Right = rect.Left + RoundHalfEven(box.Width - margin);
     rect.Bottom = rect.Top + RoundHalfEven(box.Height);
-    if (background_color != clNone) {
+    // Measuring paints nothing, even with a background colour.
+    if (background_color != clNone && !calc) {
       TGPSolidBrush brush(MakeColor(255, background_color));
       graphics->FillRectangle(&brush, static_cast<REAL>(rect.Left + 1), static_cast<REAL>(rect.Top),
                               box.Width - margin + 1, box.Height);
