@@ -15,6 +15,10 @@ namespace {
 
 // The rounded rectangle of the smooth controls' shadows.
 void AddRounded(TGPGraphicsPath& path, REAL x, REAL y, REAL w, REAL h, REAL r) {
+  if (r <= 0) {
+    path.AddRectangle(MakeRect(x, y, w, h));
+    return;
+  }
   const REAL d = 2 * r;
   path.AddArc(x, y, d, d, 180, 90);
   path.AddArc(x + w - d, y, d, d, 270, 90);

@@ -30,10 +30,18 @@ QColor ToQColor(ARGB c) { return QColor::fromRgba(c); }
 
 QTransform ToQTransform(const Matrix& m) { return QTransform(m.m11, m.m12, m.m21, m.m22, m.dx, m.dy); }
 
-// World to device for shapes.
-QTransform ShapeTransform(const GraphicsState& s) {
+// How far shapes move to match GDI+'s pixel centres on the painter: antialiased,
+// the painter samples pixel centres at +0.5; aliased, it fills the pixels whose
+// top-left corner is inside, which already is GDI+'s rule.
+double PixelShift(const GraphicsState& s) {
+  if (s.Antialiased()) return s.HalfPixelOffset() ? 0.0 : 0.5;
+  return s.HalfPixelOffset() ? -0.5 : 0.0;
+}
+
+// World to device, moved by shift.
+QTransform ShapeTransform(const GraphicsState& s, double shift) {
   QTransform t = ToQTransform(s.world);
-  if (s.HalfPixelShift()) t *= QTransform::fromTranslate(0.5, 0.5);
+  if (shift != 0) t *= QTransform::fromTranslate(shift, shift);
   return t;
 }
 
@@ -71,9 +79,11 @@ bool ClipPath(const GraphicsState& s, QPainterPath& out) {
   for (const ClipStep& step : s.clip) {
     QPainterPath p = step.infinite ? everything : ToQPath(step.path);
     if (!step.infinite) {
-      QTransform t = ToQTransform(step.matrix);
-      if (s.HalfPixelShift()) t *= QTransform::fromTranslate(0.5, 0.5);
-      p = t.map(p);
+      // Clips are taken aliased, whole pixels as GDI+'s regions.
+      GraphicsState aliased = s;
+      aliased.smoothing = SmoothingModeNone;
+      aliased.world = step.matrix;
+      p = ShapeTransform(aliased, PixelShift(aliased)).map(p);
     }
     p.setFillRule(Qt::WindingFill);
     switch (step.mode) {
@@ -209,9 +219,12 @@ struct RasterDevice::Impl {
   }
 
   // Fills a shape given in world coordinates with any brush.
-  void Fill(const GraphicsState& s, const GpBrush& brush, const QPainterPath& world_shape);
-  void FillPathGradient(QPainter& p, const GraphicsState& s, const GpPathGradient& g, const QPainterPath& device_shape);
-  QBrush MakeBrush(const GraphicsState& s, const GpBrush& brush);
+  // Fills a shape in world coordinates moved by shift (PixelShift for shapes).
+  void Fill(const GraphicsState& s, const GpBrush& brush, const QPainterPath& world_shape, double shift);
+  void FillPathGradient(QPainter& p, const GraphicsState& s, const GpPathGradient& g, const QPainterPath& world_shape,
+                        double shift);
+  // A brush for a painter whose transform is the world's moved by shift.
+  QBrush MakeBrush(const GraphicsState& s, const GpBrush& brush, double shift);
   void Stroke(const GraphicsState& s, const GpPen& pen, const QPainterPath& world_shape);
 };
 
@@ -269,7 +282,7 @@ bool RasterDevice::SavePng(const std::string& path) const {
 
 // Brushes ------------------------------------------------------------------------------
 
-QBrush RasterDevice::Impl::MakeBrush(const GraphicsState& s, const GpBrush& brush) {
+QBrush RasterDevice::Impl::MakeBrush(const GraphicsState& s, const GpBrush& brush, double shift) {
   switch (brush.type) {
     case BrushType::SolidColor:
       return QBrush(ToQColor(static_cast<const GpSolidFill&>(brush).color));
@@ -283,7 +296,7 @@ QBrush RasterDevice::Impl::MakeBrush(const GraphicsState& s, const GpBrush& brus
       }
       QBrush b(tile);
       // The pattern sits on the device's pixel grid, whatever the transform.
-      b.setTransform(ShapeTransform(s).inverted());
+      b.setTransform(ShapeTransform(s, shift).inverted());
       return b;
     }
     case BrushType::TextureFill: {
@@ -292,9 +305,9 @@ QBrush RasterDevice::Impl::MakeBrush(const GraphicsState& s, const GpBrush& brus
       QBrush b(WrapTile(FromImageData(*t.image), t.wrap));
       // Texture pixels sit on whole device pixels: the half-pixel shift is undone.
       QTransform bt = ToQTransform(t.transform);
-      if (s.HalfPixelShift()) {
+      if (shift != 0) {
         const QTransform w = ToQTransform(s.world);
-        bt = bt * w * QTransform::fromTranslate(-0.5, -0.5) * w.inverted();
+        bt = bt * w * QTransform::fromTranslate(-shift, -shift) * w.inverted();
       }
       b.setTransform(bt);
       return b;
@@ -323,8 +336,9 @@ QBrush RasterDevice::Impl::MakeBrush(const GraphicsState& s, const GpBrush& brus
 // Fills and strokes ----------------------------------------------------------------------
 
 void RasterDevice::Impl::FillPathGradient(QPainter& p, const GraphicsState& s, const GpPathGradient& g,
-                                          const QPainterPath& device_shape) {
-  const QTransform to_device = ShapeTransform(s);
+                                          const QPainterPath& world_shape, double shift) {
+  const QTransform to_device = ShapeTransform(s, shift);
+  const QPainterPath device_shape = to_device.map(world_shape);
   const QPainterPath brush_path = to_device.map(ToQPath(g.path));
   QRectF area = brush_path.boundingRect();
   QRect box = area.toAlignedRect();
@@ -343,21 +357,22 @@ void RasterDevice::Impl::FillPathGradient(QPainter& p, const GraphicsState& s, c
   p.fillPath(target, b);
 }
 
-void RasterDevice::Impl::Fill(const GraphicsState& s, const GpBrush& brush, const QPainterPath& world_shape) {
+void RasterDevice::Impl::Fill(const GraphicsState& s, const GpBrush& brush, const QPainterPath& world_shape,
+                              double shift) {
   QPainter p;
   if (!Begin(p, s)) return;
   if (brush.type == BrushType::PathGradient) {
-    FillPathGradient(p, s, static_cast<const GpPathGradient&>(brush), ShapeTransform(s).map(world_shape));
+    FillPathGradient(p, s, static_cast<const GpPathGradient&>(brush), world_shape, shift);
     return;
   }
-  p.setTransform(ShapeTransform(s));
-  p.fillPath(world_shape, MakeBrush(s, brush));
+  p.setTransform(ShapeTransform(s, shift));
+  p.fillPath(world_shape, MakeBrush(s, brush, shift));
 }
 
 void RasterDevice::Impl::Stroke(const GraphicsState& s, const GpPen& pen, const QPainterPath& world_shape) {
   QPainter p;
   if (!Begin(p, s)) return;
-  p.setTransform(ShapeTransform(s));
+  p.setTransform(ShapeTransform(s, PixelShift(s)));
   const double width = pen.width * UnitToPixels(pen.unit);
   // Narrower than a pixel: the thinnest line GDI+ draws, one pixel wide.
   QPen q(QBrush(ToQColor(pen.color)), width < 1.0 ? 0.0 : width, Qt::SolidLine, Qt::FlatCap);
@@ -380,11 +395,11 @@ void RasterDevice::Impl::Stroke(const GraphicsState& s, const GpPen& pen, const 
 }
 
 void RasterDevice::FillPath(const GraphicsState& state, const GpBrush& brush, const GpPath& path) {
-  impl_->Fill(state, brush, ToQPath(path));
+  impl_->Fill(state, brush, ToQPath(path), PixelShift(state));
 }
 
 void RasterDevice::FillRectangle(const GraphicsState& state, const GpBrush& brush, const TGPRectF& rect) {
-  impl_->Fill(state, brush, RectPath(rect));
+  impl_->Fill(state, brush, RectPath(rect), PixelShift(state));
 }
 
 void RasterDevice::DrawPath(const GraphicsState& state, const GpPen& pen, const GpPath& path) {
@@ -467,9 +482,7 @@ void RasterDevice::DrawString(const GraphicsState& state, const TextRequest& req
       glyphs.addText(QPointF(line.x, line.y + layout.ascent), font,
                      QString(reinterpret_cast<const QChar*>(line.text.data()), static_cast<qsizetype>(line.text.size())));
     }
-    GraphicsState shapes = s;
-    shapes.pixel_offset = PixelOffsetModeHalf;
-    impl_->Fill(shapes, brush, glyphs);
+    impl_->Fill(s, brush, glyphs, 0);
     return;
   }
   QPainter p;
@@ -477,9 +490,7 @@ void RasterDevice::DrawString(const GraphicsState& state, const TextRequest& req
   p.setTransform(ToQTransform(state.world));
   p.setRenderHint(QPainter::TextAntialiasing, smooth_text);
   p.setFont(font);
-  GraphicsState unshifted = state;
-  unshifted.pixel_offset = PixelOffsetModeHalf;
-  p.setPen(QPen(impl_->MakeBrush(unshifted, brush), 0));
+  p.setPen(QPen(impl_->MakeBrush(state, brush, 0), 0));
   const QFontMetricsF metrics(font, &impl_->image);
   for (const auto& line : layout.lines) {
     const QString text(reinterpret_cast<const QChar*>(line.text.data()), static_cast<qsizetype>(line.text.size()));
