@@ -348,7 +348,11 @@ void RasterDevice::Impl::FillPathGradient(QPainter& p, const GraphicsState& s, c
     target = device_shape.intersected(brush_path);
     box = box.intersected(target.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
   }
-  box = box.intersected(QRect(0, 0, image.width(), image.height()).adjusted(-1, -1, 1, 1));
+  // Clamped, only what can show is shaded; tiled, the whole path is one tile,
+  // unless it is too large to hold, when the visible part stands for it.
+  if (g.wrap == WrapModeClamp || static_cast<double>(box.width()) * box.height() > (1 << 24)) {
+    box = box.intersected(QRect(0, 0, image.width(), image.height()).adjusted(-1, -1, 1, 1));
+  }
   if (box.isEmpty() || target.isEmpty()) return;
   const QImage shade = ShadePathGradient(g, to_device, box);
   QBrush b(shade);
