@@ -121,7 +121,6 @@ QGradientStops Stops(const std::vector<ARGB>& colors, const std::vector<REAL>& p
       stops.append({p0 + (p1 - p0) * t, QColor(ch(16), ch(8), ch(0), alpha)});
     }
   }
-  // Equal positions: Qt keeps the last stop of a position, GDI+ jumps there too.
   return stops;
 }
 
@@ -340,25 +339,23 @@ void RasterDevice::Impl::FillPathGradient(QPainter& p, const GraphicsState& s, c
   const QTransform to_device = ShapeTransform(s, shift);
   const QPainterPath device_shape = to_device.map(world_shape);
   const QPainterPath brush_path = to_device.map(ToQPath(g.path));
-  QRectF area = brush_path.boundingRect();
-  QRect box = area.toAlignedRect();
-  QPainterPath target = device_shape;
-  if (g.wrap == WrapModeClamp) {
-    // Nothing outside the gradient's own path.
-    target = device_shape.intersected(brush_path);
-    box = box.intersected(target.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
-  }
+  QRect box = brush_path.boundingRect().toAlignedRect();
+  const bool clamp = g.wrap == WrapModeClamp;
+  if (clamp) box = box.intersected(device_shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
   // Clamped, only what can show is shaded; tiled, the whole path is one tile,
   // unless it is too large to hold, when the visible part stands for it.
-  if (g.wrap == WrapModeClamp || static_cast<double>(box.width()) * box.height() > (1 << 24)) {
+  if (clamp || static_cast<double>(box.width()) * box.height() > (1 << 24)) {
     box = box.intersected(QRect(0, 0, image.width(), image.height()).adjusted(-1, -1, 1, 1));
   }
-  if (box.isEmpty() || target.isEmpty()) return;
+  if (box.isEmpty() || device_shape.isEmpty()) return;
   const QImage shade = ShadePathGradient(g, to_device, box);
   QBrush b(shade);
   b.setTransform(QTransform::fromTranslate(box.left(), box.top()));
   p.setTransform(QTransform());
-  p.fillPath(target, b);
+  // Clamped, nothing shows outside the gradient's own path (the shadows fill
+  // that very path, which needs no clip).
+  if (clamp && !(device_shape == brush_path)) p.setClipPath(brush_path, Qt::IntersectClip);
+  p.fillPath(device_shape, b);
 }
 
 void RasterDevice::Impl::Fill(const GraphicsState& s, const GpBrush& brush, const QPainterPath& world_shape,
@@ -370,6 +367,16 @@ void RasterDevice::Impl::Fill(const GraphicsState& s, const GpBrush& brush, cons
     return;
   }
   p.setTransform(ShapeTransform(s, shift));
+  if (brush.type == BrushType::TextureFill) {
+    const auto& t = static_cast<const GpTexture&>(brush);
+    if (t.wrap == WrapModeClamp && t.image) {
+      // Clamped, the image shows once, at the brush's origin.
+      QPainterPath once;
+      once.addRect(QRectF(0, 0, t.image->width, t.image->height));
+      p.fillPath(world_shape.intersected(ToQTransform(t.transform).map(once)), MakeBrush(s, brush, shift));
+      return;
+    }
+  }
   p.fillPath(world_shape, MakeBrush(s, brush, shift));
 }
 

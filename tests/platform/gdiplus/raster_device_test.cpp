@@ -387,6 +387,13 @@ TEST(RasterTexture, ImagesTileFromTheOriginAndFlipWhenAsked) {
     EXPECT_PIXEL(c.device, x, 1, tiled[x], kSolid);
     EXPECT_PIXEL(c.device, x, 3, flipped[x], kSolid);
   }
+  Canvas once(8, 2);
+  TGPTextureBrush clamp(&bitmap, WrapModeClamp);
+  once.graphics.FillRectangle(&clamp, 0, 0, 8, 2);
+  EXPECT_PIXEL(once.device, 0, 0, red, kSolid);
+  EXPECT_PIXEL(once.device, 1, 0, blue, kSolid);
+  EXPECT_PIXEL(once.device, 2, 0, kWhite, kSolid);
+  EXPECT_PIXEL(once.device, 0, 1, kWhite, kSolid);
 }
 
 // State ------------------------------------------------------------------------------------------
