@@ -76,8 +76,8 @@ QImage ShadePathGradient(const GpPathGradient& g, const QTransform& to_device, c
   if (!figures.empty()) {
     b = figures.front().points;
     for (const int src : figures.front().source) {
-      colors.push_back(g.surround_colors.empty() ? 0xFFFFFFFF
-                                                 : g.surround_colors[std::min<std::size_t>(src, g.surround_colors.size() - 1)]);
+      const auto& s = g.surround_colors;
+      colors.push_back(s.empty() ? 0xFFFFFFFF : s[std::min<std::size_t>(src, s.size() - 1)]);
     }
   }
   // A closing point equal to the first adds no edge.

@@ -28,6 +28,10 @@ constexpr int kDotsPerMeter96 = 3780;  // 96 pixels per inch
 
 QColor ToQColor(ARGB c) { return QColor::fromRgba(c); }
 
+QString ToQString(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
 QTransform ToQTransform(const Matrix& m) { return QTransform(m.m11, m.m12, m.m21, m.m22, m.dx, m.dy); }
 
 // How far shapes move to match GDI+'s pixel centres on the painter: antialiased,
@@ -154,8 +158,7 @@ class QtMetrics final : public FontMetrics {
   REAL Descent() const override { return static_cast<REAL>(metrics_.descent()); }
   REAL LineSpacing() const override { return static_cast<REAL>(metrics_.lineSpacing()); }
   REAL Advance(std::u16string_view text) const override {
-    return static_cast<REAL>(metrics_.horizontalAdvance(
-        QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()))));
+    return static_cast<REAL>(metrics_.horizontalAdvance(ToQString(text)));
   }
 
  private:
@@ -490,8 +493,7 @@ void RasterDevice::DrawString(const GraphicsState& state, const TextRequest& req
     // No pen can carry a path gradient: the glyphs become a path and are filled.
     QPainterPath glyphs;
     for (const auto& line : layout.lines) {
-      glyphs.addText(QPointF(line.x, line.y + layout.ascent), font,
-                     QString(reinterpret_cast<const QChar*>(line.text.data()), static_cast<qsizetype>(line.text.size())));
+      glyphs.addText(QPointF(line.x, line.y + layout.ascent), font, ToQString(line.text));
     }
     impl_->Fill(s, brush, glyphs, 0);
     return;
@@ -504,7 +506,7 @@ void RasterDevice::DrawString(const GraphicsState& state, const TextRequest& req
   p.setPen(QPen(impl_->MakeBrush(state, brush, 0), 0));
   const QFontMetricsF metrics(font, &impl_->image);
   for (const auto& line : layout.lines) {
-    const QString text(reinterpret_cast<const QChar*>(line.text.data()), static_cast<qsizetype>(line.text.size()));
+    const QString text = ToQString(line.text);
     const QPointF baseline(line.x, line.y + layout.ascent);
     p.drawText(baseline, text);
     if (line.underline >= 0 && line.underline < text.size()) {

@@ -156,7 +156,8 @@ TEST(RasterLinear, ModesRunFromTheirStartingCorner) {
   } rows[] = {
       {"horizontal", LinearGradientModeHorizontal, [](double x, double) { return x / 100; }},
       {"vertical", LinearGradientModeVertical, [](double, double y) { return y / 50; }},
-      {"forward diagonal", LinearGradientModeForwardDiagonal, [](double x, double y) { return (x / 100 + y / 50) / 2; }},
+      {"forward diagonal", LinearGradientModeForwardDiagonal,
+       [](double x, double y) { return (x / 100 + y / 50) / 2; }},
       {"backward diagonal", LinearGradientModeBackwardDiagonal,
        [](double x, double y) { return (1 - x / 100 + y / 50) / 2; }},
   };
