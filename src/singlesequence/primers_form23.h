@@ -213,6 +213,25 @@ class TForm23 : public TForm {
   void EditDINTChange(TObject* sender);
   void EditEnterPrimerChange(TObject* sender);
   void BtnResetClick(TObject* sender);
+  // The condition boxes in the order "Default values" and the example write them.
+  struct ConditionValues {
+    const char* gc;                 // EditGCS
+    const char* gc_range;           // EdRangeGC
+    const char* sense_length;       // EditLengthS
+    const char* antisense_length;   // EditLengthAS
+    const char* min_amplified;      // EditLengthMin
+    const char* max_amplified;      // EditLengthMax
+    const char* repeat;             // EditRepeat
+    const char* tm_range;           // TMvar
+    const char* antisense_tm_range; // TMVarAs
+    const char* tm;                 // TMUser
+    const char* antisense_tm;       // TMUserAs
+    const char* dinucleotide;       // EditDINT
+  };
+  static const ConditionValues kDefaultConditions;
+  // Writes the boxes in that order, then suggests both target Tm values from
+  // them. Runs to its end whatever the boxes held before (letters included).
+  void WriteConditions(const ConditionValues& values);
 
   // Sequence input (primers_form23_input.cpp).
   void ButtonABRIRClick(TObject* sender);
@@ -257,6 +276,12 @@ class TForm23 : public TForm {
   void RegisterResultHandlers();
   void BindControls();
   void SwitchLanguage(bool spanish);
+
+  // Conditions: while a reset or a set of conditions is written, the boxes'
+  // rules neither suggest a Tm nor read the %GC tolerance.
+  class ConditionRuleHold;
+  bool holding_condition_rules_ = false;
+  void SuggestBothTm();
 };
 
 extern TForm23* Form23;
