@@ -155,9 +155,8 @@ const char* const kNoSegmentLengthEs = "Introduzca la longitud m\u00ednima y m\u
 // Checks 6 and 7 of every search button: a checked nucleotide sequence (the
 // type check's questions and messages are its own), and segment lengths that
 // fit the sequence as the search will see it, cleaned. False when the search
-// may not start; `released` tells whether a message was shown here.
-bool SequenceAndSegmentFit(TForm23& f, bool& released) {
-  released = false;
+// may not start; the messages of check 7 release the pair search's button.
+bool SequenceAndSegmentFit(TForm23& f) {
   if (f.RichEdit1->Text().empty()) {
     if (!f.TakeTypedSequence()) return false;
   } else if (f.Label1->Caption() != "Nucleotide") {
@@ -168,19 +167,17 @@ bool SequenceAndSegmentFit(TForm23& f, bool& released) {
   const int min_length = IntOf(f.EditLengthMin);
   const int max_length = IntOf(f.EditLengthMax);
   const auto n = static_cast<long long>(ToSearchText(FuncionQuitaEspaciosNumeros(f.RichEdit1->Text())).size());
-  released = true;
   if (min_length > max_length) {
     Say(f, "The minimal length of the segment is larger than the maximal length; change conditions",
         "La longitud m\u00ednima es mayor que la m\u00e1xima; cambie las condiciones");
-    return false;
-  }
-  if (min_length > n || max_length > n) {
+  } else if (min_length > n || max_length > n) {
     Say(f, "The minimal or the maximal length is larger than the sequence",
         "La longitud m\u00ednima \u00f3 m\u00e1xima es mayor que la secuencia");
-    return false;
+  } else {
+    return true;
   }
-  released = false;
-  return true;
+  f.BtnPRIMERS->SetDown(false);
+  return false;
 }
 
 }  // namespace
@@ -206,11 +203,7 @@ void TForm23::BtnPRIMERSClick(TObject*) {
   }
   if (ReadsAsZero(EditLengthMin) && ReadsAsZero(EditLengthMax)) return refuse(kNoSegmentLength, kNoSegmentLengthEs);
   if (ReadsAsZero(EditGCS)) return refuse("Enter a value of %GC", "Introduzca una %GC");
-  bool released = false;
-  if (!SequenceAndSegmentFit(*this, released)) {
-    if (released) BtnPRIMERS->SetDown(false);
-    return;
-  }
+  if (!SequenceAndSegmentFit(*this)) return;
   // A box the search cannot read stops it here, before the lists are emptied.
   ReadConditions(*this, given_primer ? SearchKind::kGivenPrimer : SearchKind::kPair);
 
@@ -244,11 +237,7 @@ void StartOneSidedSearch(TForm23& f, SearchKind kind) {
     return refuse(product_english, product_spanish);
   }
   if (ReadsAsZero(f.EditLengthMin) && ReadsAsZero(f.EditLengthMax)) return refuse(kNoSegmentLength, kNoSegmentLengthEs);
-  bool released = false;
-  if (!SequenceAndSegmentFit(f, released)) {
-    if (released) f.BtnPRIMERS->SetDown(false);
-    return;
-  }
+  if (!SequenceAndSegmentFit(f)) return;
   // The search's own primer length must be usable: the antisense length is
   // not among the checks above. Refused before the lists are emptied.
   const SingleSequenceConditions c = ReadConditions(f, kind);
