@@ -8,8 +8,11 @@
 //   primers_form23_results.cpp     list clicks, map, amplicon panel, tagging, find panel
 #pragma once
 
+#include <functional>
+
 #include "platform/vcl/forms.h"
 #include "smoothcontrols/smooth_controls.h"
+#include "toolkit/row_budget.h"
 
 namespace quenvar {
 
@@ -247,6 +250,11 @@ class TForm23 : public TForm {
   void FuncionQuitaEspaciosNumerosPuntosClick(TObject* sender);
   void BtnEscribirClick(TObject* sender);
   void RichEdit2Change(TObject* sender);
+  // A sequence typed into the display, which no paste or open has checked,
+  // taken as a paste takes the clipboard's text: when the working copy is
+  // empty and RichEdit2 holds text, the type check, cleaning and display run
+  // on it. True when the working copy then holds a checked nucleotide sequence.
+  bool TakeTypedSequence();
 
   // Searches (primers_form23_search.cpp).
   void BtnPRIMERSClick(TObject* sender);
@@ -256,6 +264,8 @@ class TForm23 : public TForm {
   void FuncionPrimerSenseClick(TObject* sender);
   void FuncionPrimerASClick(TObject* sender);
   void FuncionPrimerPrimerClick(TObject* sender);
+  // The memory the searches may fill with rows; tests give a small one.
+  std::function<RowBudget()> SearchRowBudget = [] { return RowBudget::ForThisMachine(); };
 
   // Result display (primers_form23_results.cpp).
   void ListBoxSenseClick(TObject* sender);

@@ -10,8 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "example_template.h"
 #include "platform/qt/qt_user.h"
+#include "singlesequence/pair_search.h"
 #include "singlesequence/primers_form23.h"
+#include "singlesequence/sequence_display.h"
 
 namespace quenvar {
 namespace {
@@ -35,9 +38,10 @@ void WritePpm(const ws::PaintDevice& image, const std::string& path) {
   }
 }
 
-TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
+// The window created and shown in a new application on the desktop.
+TForm23* ShowWindow(std::unique_ptr<TApplication>& app) {
   Form23 = nullptr;
-  auto app = std::make_unique<TApplication>(&QtUser::Desktop());
+  app = std::make_unique<TApplication>(&QtUser::Desktop());
   app->Title = "Quenvar";
   // A main window first, as at start-up: this one is never the main window.
   app->Adopt(std::make_unique<TForm>(app.get()));
@@ -45,6 +49,12 @@ TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
   Form23 = form;
   app->Adopt(std::unique_ptr<TCustomForm>(form));
   form->Show();
+  return form;
+}
+
+TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
+  std::unique_ptr<TApplication> app;
+  TForm23* form = ShowWindow(app);
   QtUser::ProcessEvents();
   const struct {
     const char* language;
@@ -92,6 +102,76 @@ TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
   if (const char* dir = std::getenv("QUENVAR_SHOT_DIR")) {
     WritePpm(*QtUser::Grab(form), std::string(dir) + "/single-window-all.ppm");
   }
+  app.reset();
+  Form23 = nullptr;
+}
+
+// The searches on the desktop: a refusal in a real message box, then the
+// example's pairs in the lists while the window shows its bar and the busy
+// cursor, and a one-sided search after it. With QUENVAR_SHOT_DIR set, the
+// window after the pair search is written there as single-window-pairs.ppm.
+TEST(SingleWindowSearchQtTest, TheExampleSearchedOnTheDesktop) {
+  std::unique_ptr<TApplication> app;
+  TForm23* form = ShowWindow(app);
+
+  // The example as a checked paste leaves it, with its conditions.
+  form->RichEdit1->SetText(kExampleTemplate);
+  form->RichEdit2->Lines()->TakeLines(singlesequence::SequenceDisplayLines(kExampleTemplate));
+  form->Label1->SetCaption("Nucleotide");
+  form->ComboTM->SetText("Simple");
+  const std::pair<TEdit*, const char*> boxes[] = {
+      {form->EditLengthS, "18"},   {form->EditLengthAS, "18"},   {form->EditGCS, "0"},
+      {form->EdRangeGC, "2"},      {form->EditRepeat, "2"},      {form->EditDINT, "2"},
+      {form->EditLengthMin, "450"}, {form->EditLengthMax, "500"}, {form->TMvar, "2"},
+      {form->TMVarAs, "2"},        {form->TMUser, "48.0444444444444"}, {form->TMUserAs, "48.0444444444444"},
+  };
+  for (const auto& [box, text] : boxes) box->SetText(text);
+  QtUser::ProcessEvents();
+
+  QtUser::AnswerNextMessage(IDOK);
+  QtUser::Click(form->BtnPRIMERS);
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::LastMessageCaption(), "Quenvar");
+  EXPECT_EQ(QtUser::LastMessageText(), "Enter a value of %GC");
+  EXPECT_FALSE(form->BtnPRIMERS->Down());
+
+  // While the search runs the bar is on screen and the cursor busy.
+  form->EditGCS->SetText("50");
+  form->TMUser->SetText("48.0444444444444");
+  form->TMUserAs->SetText("48.0444444444444");
+  bool bar_shown = false;
+  bool busy = false;
+  form->SearchRowBudget = [&] {
+    bar_shown = QtUser::WidgetVisible(form->ProgressBar1);
+    busy = Screen->Cursor() == crHourGlass;
+    return RowBudget::ForThisMachine();
+  };
+  QtUser::Click(form->BtnPRIMERS);
+  QtUser::ProcessEvents();
+  QtUser::RepaintWindow(form);
+  EXPECT_TRUE(bar_shown);
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  EXPECT_FALSE(QtUser::WidgetVisible(form->ProgressBar1));
+  EXPECT_TRUE(form->BtnPRIMERS->Down());
+  ASSERT_EQ(QtUser::ListRows(form->ListBoxSense), 238);
+  ASSERT_EQ(QtUser::ListRows(form->ListBoxAntiSense), 238);
+  EXPECT_EQ(QtUser::ListRowText(form->ListBoxSense, 0), "1-AGCTGGCTCCATAACTTG");
+  EXPECT_EQ(QtUser::ListRowText(form->ListBoxAntiSense, 0), "TAGAGCACAGCTGTGCTT-451");
+  EXPECT_EQ(QtUser::ShownText(form->Label26), "238");
+  EXPECT_EQ(QtUser::ShownText(form->Label27), "238");
+  EXPECT_TRUE(QtUser::WidgetVisible(form->SmoothLabel3));
+  if (const char* dir = std::getenv("QUENVAR_SHOT_DIR")) {
+    WritePpm(*QtUser::Grab(form), std::string(dir) + "/single-window-pairs.ppm");
+  }
+
+  QtUser::Click(form->SmoothButton2);
+  QtUser::ProcessEvents();
+  const auto antisense =
+      singlesequence::AntisenseOnlySearch(kExampleTemplate, singlesequence::test_support::ExampleConditions());
+  EXPECT_EQ(QtUser::ListRows(form->ListBoxAntiSense), static_cast<int>(antisense.antisense_rows.size()));
+  EXPECT_EQ(QtUser::ListRows(form->ListBoxSense), 0);
+  EXPECT_FALSE(QtUser::WidgetVisible(form->SmoothLabel3));
   app.reset();
   Form23 = nullptr;
 }

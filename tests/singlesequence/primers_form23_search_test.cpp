@@ -1,0 +1,553 @@
+// Tests of the single-sequence window's searches on the headless widgetset:
+// the start checks in both languages, the example's pairs and candidates
+// through the window, the one-sided searches, both branches of the search
+// from a given primer, a typed sequence, the row budget, a bad box and the
+// window kept alive.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "example_template.h"
+#include "singlesequence/given_primer_search.h"
+#include "singlesequence/pair_search.h"
+#include "singlesequence/primers_form23.h"
+#include "singlesequence/result_display.h"
+#include "singlesequence/sequence_display.h"
+#include "support/headless_fixture.h"
+#include "toolkit/search_text.h"
+
+namespace quenvar {
+namespace {
+
+using Lines = std::vector<std::string>;
+using singlesequence::test_support::ExampleConditions;
+
+// Conditions as the boxes hold them.
+struct Boxes {
+  std::string length_s, length_as, gc, gc_range, formula, mono, dint, min, max, tm_s, tm_s_range, tm_as,
+      tm_as_range;
+};
+
+using BoxTexts = std::vector<std::pair<TEdit* TForm23::*, const char*>>;
+
+// The example's conditions; the Tm targets are the suggestion for 18 nt and 50 %.
+const Boxes kExample = {"18", "18", "50", "2", "Simple", "2", "2", "450", "500",
+                        "48.0444444444444", "2", "48.0444444444444", "2"};
+// Every whole window of 6 bases passes.
+const Boxes kEveryWindow = {"6", "6", "50", "50", "Basic", "9", "9", "0", "30", "18", "100", "18", "100"};
+
+const char* const kNoSequence = "Write or paste one sequence in the text frame. You may also open a VXL file";
+const char* const kNoSequenceEs =
+    "Escriba o pegue una secuencia en el marco de texto. Tambi\u00e9n pude abrir un archivo VXL";
+const char* const kNoLengths = "Pelase, enter the length of the sense and antisense primers.";
+const char* const kNoLengthsEs = "Por favor, introduzca la longitud del primer sentido y antisentido.";
+const char* const kNoSegment = "Enter the minimal and maximal length between primers";
+const char* const kNoSegmentEs = "Introduzca la longitud m\u00ednima y m\u00e1xima entre cebadores";
+const char* const kNoGc = "Enter a value of %GC";
+const char* const kNoGcEs = "Introduzca una %GC";
+const char* const kMinAboveMax =
+    "The minimal length of the segment is larger than the maximal length; change conditions";
+const char* const kMinAboveMaxEs = "La longitud m\u00ednima es mayor que la m\u00e1xima; cambie las condiciones";
+const char* const kBeyondSequence = "The minimal or the maximal length is larger than the sequence";
+const char* const kBeyondSequenceEs = "La longitud m\u00ednima \u00f3 m\u00e1xima es mayor que la secuencia";
+const char* const kNoProduct =
+    "Enter the primer length and, at least, the length of the PCR product between primers";
+const char* const kNoProductEs = "Introduzca la longitud del primer y, al menos, la longitud del producto de la PCR";
+const char* const kNoSense = "No pair of primers were found. Change conditions of the S primer";
+const char* const kNoAntisense = "No pair of primers were found. Change conditions of the AS primer";
+const char* const kNoPair =
+    "No pair of primers were found in the sequence with these conditions. Increase the distance of the PCR product";
+const char* const kNoPairEs =
+    "No se han encontrado pares de cebadores con esas condiciones. Incremente la distancia de los productos de PCR";
+
+std::string Display(const std::string& sequence) {
+  std::string text;
+  for (const std::string& line : singlesequence::SequenceDisplayLines(sequence)) text += (text.empty() ? "" : "\r\n") + line;
+  return text;
+}
+
+// The example's sequence as a user pastes it: numbered lines of 60 bases.
+std::string AsPasted(const std::string& sequence) {
+  std::string text;
+  for (std::size_t i = 0; i < sequence.size(); i += 60) {
+    text += std::to_string(i + 1) + " " + sequence.substr(i, 60) + "\r\n";
+  }
+  return text;
+}
+
+class SearchWindowTest : public testing::HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    ws.SetScreenSize(1280, 1024);
+    app->Adopt(std::make_unique<TForm>(app.get()));
+    Form23 = new TForm23(app.get());
+    app->Adopt(std::unique_ptr<TCustomForm>(Form23));
+    f = Form23;
+    f->Show();
+  }
+  void TearDown() override {
+    HeadlessTest::TearDown();
+    Form23 = nullptr;
+  }
+
+  // The working copy, the display and the verdict as a checked paste leaves them.
+  void Load(const std::string& working_copy, const std::string& clean) {
+    f->RichEdit1->SetText(working_copy);
+    f->RichEdit2->SetText(Display(clean));
+    f->Label1->SetCaption("Nucleotide");
+  }
+  void LoadExample() { Load(kExampleTemplate, kExampleTemplate); }
+
+  // The targets last, so that no box's change rule can overwrite them.
+  void Set(const Boxes& b) {
+    f->EditEnterPrimer->SetText("");
+    f->EditLengthS->SetText(b.length_s);
+    f->EditLengthAS->SetText(b.length_as);
+    f->EditGCS->SetText(b.gc);
+    f->EdRangeGC->SetText(b.gc_range);
+    f->ComboTM->SetText(b.formula);
+    f->EditRepeat->SetText(b.mono);
+    f->EditDINT->SetText(b.dint);
+    f->EditLengthMin->SetText(b.min);
+    f->EditLengthMax->SetText(b.max);
+    f->TMvar->SetText(b.tm_s_range);
+    f->TMVarAs->SetText(b.tm_as_range);
+    f->TMUser->SetText(b.tm_s);
+    f->TMUserAs->SetText(b.tm_as);
+  }
+
+  // A box holds the text whatever its own change rule makes of it meanwhile.
+  static void Force(TEdit* box, const std::string& text) {
+    const TNotifyEvent rule = std::exchange(box->OnChange, nullptr);
+    box->SetText(text);
+    box->OnChange = rule;
+  }
+
+  void Spanish(bool spanish) { (spanish ? f->BitEspanol : f->BitEnglish)->Click(); }
+
+  // The example's conditions with some boxes changed, over the working copy
+  // (none when empty), and the lists marked, before a start that is refused.
+  void Prepare(const std::string& working_copy, const BoxTexts& boxes) {
+    Set(kExample);
+    if (working_copy.empty()) {
+      f->RichEdit1->SetText("");
+      f->RichEdit2->SetText("");
+    } else {
+      Load(working_copy, kExampleTemplate);
+    }
+    for (const auto& [box, text] : boxes) Force(f->*box, text);
+    MarkLists();
+  }
+
+  // Rows that a search must replace or, when refused, leave alone.
+  void MarkLists() {
+    f->ListBoxSense->Items()->SetText("old sense");
+    f->ListBoxAntiSense->Items()->SetText("old antisense");
+  }
+  bool ListsMarked() const {
+    return Items(f->ListBoxSense) == Lines{"old sense"} && Items(f->ListBoxAntiSense) == Lines{"old antisense"};
+  }
+
+  static Lines Items(TListBox* list) { return list->Items()->Lines(); }
+
+  TForm23* f = nullptr;
+};
+
+TEST_F(SearchWindowTest, FindPairsRefusalsInTheirOrderInBothLanguages) {
+  // The example with layout characters, as a paste leaves the working copy:
+  // 1054 bases in more than 1100 characters.
+  const std::string pasted = AsPasted(kExampleTemplate);
+  ASSERT_GT(pasted.size(), 1100u);
+  const struct {
+    const char* name;
+    bool no_sequence;
+    BoxTexts boxes;
+    const char* english;
+    const char* spanish;
+  } cases[] = {
+      {"no sequence", true, {}, kNoSequence, kNoSequenceEs},
+      {"no sequence before no lengths", true, {{&TForm23::EditLengthS, "0"}}, kNoSequence, kNoSequenceEs},
+      {"sense length 0", false, {{&TForm23::EditLengthS, "0"}}, kNoLengths, kNoLengthsEs},
+      {"antisense length empty", false, {{&TForm23::EditLengthAS, ""}}, kNoLengths, kNoLengthsEs},
+      {"antisense length below 0", false, {{&TForm23::EditLengthAS, "-3"}}, kNoLengths, kNoLengthsEs},
+      {"lengths before segment", false, {{&TForm23::EditLengthS, "0"}, {&TForm23::EditLengthMin, "0"}},
+       kNoLengths, kNoLengthsEs},
+      {"segment 0 and 0", false, {{&TForm23::EditLengthMin, "0"}, {&TForm23::EditLengthMax, "0"}}, kNoSegment,
+       kNoSegmentEs},
+      {"segment empty", false, {{&TForm23::EditLengthMin, ""}, {&TForm23::EditLengthMax, ""}}, kNoSegment,
+       kNoSegmentEs},
+      {"%GC 0", false, {{&TForm23::EditGCS, "0"}}, kNoGc, kNoGcEs},
+      {"%GC empty", false, {{&TForm23::EditGCS, ""}}, kNoGc, kNoGcEs},
+      {"min above max", false, {{&TForm23::EditLengthMin, "501"}}, kMinAboveMax, kMinAboveMaxEs},
+      // Compared with the 1054 bases, not with the pasted characters.
+      {"max beyond the bases", false, {{&TForm23::EditLengthMax, "1055"}}, kBeyondSequence, kBeyondSequenceEs},
+      {"min beyond the bases", false, {{&TForm23::EditLengthMin, "1100"}, {&TForm23::EditLengthMax, "1100"}},
+       kBeyondSequence, kBeyondSequenceEs},
+  };
+  for (const bool spanish : {false, true}) {
+    Spanish(spanish);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (spanish ? " (es)" : " (en)"));
+      Prepare(c.no_sequence ? "" : pasted, c.boxes);
+      f->BtnPRIMERS->SetDown(false);
+      ws.ExpectMessage(spanish ? c.spanish : c.english);
+      User::Click(f->BtnPRIMERS);
+      EXPECT_FALSE(f->BtnPRIMERS->Down());
+      EXPECT_TRUE(ListsMarked());
+      EXPECT_FALSE(f->ProgressBar1->Visible());
+      EXPECT_TRUE(ws.Leftovers().empty());
+    }
+  }
+}
+
+TEST_F(SearchWindowTest, OneSidedRefusalsReleaseThePairButton) {
+  const struct {
+    const char* name;
+    TSmoothButton* TForm23::*button;
+    bool no_sequence;
+    BoxTexts boxes;
+    const char* english;
+    const char* spanish;
+  } cases[] = {
+      {"sense: no sequence", &TForm23::SmoothButton1, true, {}, kNoSequence, kNoSequenceEs},
+      {"sense: length and segment 0", &TForm23::SmoothButton1, false,
+       {{&TForm23::EditLengthS, "0"}, {&TForm23::EditLengthMin, "0"}, {&TForm23::EditLengthMax, ""}}, kNoProduct,
+       kNoProductEs},
+      {"sense: segment 0", &TForm23::SmoothButton1, false,
+       {{&TForm23::EditLengthMin, "0"}, {&TForm23::EditLengthMax, "0"}}, kNoSegment, kNoSegmentEs},
+      {"sense: min above max", &TForm23::SmoothButton1, false, {{&TForm23::EditLengthMin, "600"}}, kMinAboveMax,
+       kMinAboveMaxEs},
+      {"sense: own length 0", &TForm23::SmoothButton1, false, {{&TForm23::EditLengthS, "0"}}, kNoProduct,
+       kNoProductEs},
+      {"antisense: max beyond the sequence", &TForm23::SmoothButton2, false, {{&TForm23::EditLengthMax, "2000"}},
+       kBeyondSequence, kBeyondSequenceEs},
+      // The checks do not look at the antisense length; the search cannot use it.
+      {"antisense: own length 0", &TForm23::SmoothButton2, false, {{&TForm23::EditLengthAS, "0"}}, kNoProduct,
+       kNoProductEs},
+  };
+  for (const bool spanish : {false, true}) {
+    Spanish(spanish);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (spanish ? " (es)" : " (en)"));
+      Prepare(c.no_sequence ? "" : kExampleTemplate, c.boxes);
+      f->BtnPRIMERS->SetDown(true);
+      f->Panel5->Show();
+      f->SmoothLabel4->Show();
+      ws.ExpectMessage(spanish ? c.spanish : c.english);
+      User::Click(f->*c.button);
+      EXPECT_FALSE(f->BtnPRIMERS->Down());
+      EXPECT_TRUE(ListsMarked());
+      EXPECT_FALSE(f->Panel5->Visible());
+      EXPECT_FALSE(f->SmoothLabel4->Visible());
+    }
+  }
+}
+
+TEST_F(SearchWindowTest, TheExampleThroughTheWindow) {
+  LoadExample();
+  Set(kExample);
+  f->SmoothButton1->Hide();
+  f->SmoothButton2->Hide();
+  MarkLists();
+  User::Click(f->BtnPRIMERS);
+  ASSERT_EQ(f->ListBoxSense->Count(), 238);
+  ASSERT_EQ(f->ListBoxAntiSense->Count(), 238);
+  EXPECT_EQ(f->ListBoxSense->Items()->Get(0), "1-AGCTGGCTCCATAACTTG");
+  EXPECT_EQ(f->ListBoxAntiSense->Items()->Get(0), "TAGAGCACAGCTGTGCTT-451");
+  const singlesequence::SearchRows engine = singlesequence::PairSearch(kExampleTemplate, ExampleConditions());
+  EXPECT_EQ(Items(f->ListBoxSense), engine.sense_rows);
+  EXPECT_EQ(Items(f->ListBoxAntiSense), engine.antisense_rows);
+  EXPECT_EQ(f->Label26->Caption(), "238");
+  EXPECT_EQ(f->Label27->Caption(), "238");
+  EXPECT_TRUE(f->RadioSenseAS->Checked());
+  EXPECT_TRUE(f->SmoothLabel3->Visible());
+  EXPECT_TRUE(f->SmoothButton1->Visible());
+  EXPECT_TRUE(f->SmoothButton2->Visible());
+  EXPECT_TRUE(f->BtnPRIMERS->Down());  // left pressed after a search
+  EXPECT_FALSE(f->ProgressBar1->Visible());
+  EXPECT_EQ(f->ProgressBar1->Position(), f->ProgressBar1->Max());
+  EXPECT_FALSE(ws.BusyCursor());
+  EXPECT_GT(ws.KeepAliveCalls(), 1);
+  EXPECT_TRUE(ws.Messages().empty());
+
+  // "Only Sense" and "Only AntiSense" fill their own list; the counts stay.
+  const struct {
+    TSmoothButton* TForm23::*button;
+    TListBox* TForm23::*filled;
+    TListBox* TForm23::*emptied;
+    TRadioButton* TForm23::*radio;
+    Lines rows;
+  } one_sided[] = {
+      {&TForm23::SmoothButton1, &TForm23::ListBoxSense, &TForm23::ListBoxAntiSense, &TForm23::RadioSense,
+       singlesequence::SenseOnlySearch(kExampleTemplate, ExampleConditions()).sense_rows},
+      {&TForm23::SmoothButton2, &TForm23::ListBoxAntiSense, &TForm23::ListBoxSense, &TForm23::RadioASense,
+       singlesequence::AntisenseOnlySearch(kExampleTemplate, ExampleConditions()).antisense_rows},
+  };
+  for (const auto& c : one_sided) {
+    SCOPED_TRACE((f->*c.button)->Name());
+    f->Panel5->Show();
+    User::Click(f->*c.button);
+    EXPECT_EQ(Items(f->*c.filled), c.rows);
+    EXPECT_EQ((f->*c.emptied)->Count(), 0);
+    EXPECT_TRUE((f->*c.radio)->Checked());
+    EXPECT_FALSE(f->RadioSenseAS->Checked());
+    EXPECT_FALSE(f->SmoothLabel3->Visible());
+    EXPECT_FALSE(f->Panel5->Visible());
+    EXPECT_EQ(f->Label26->Caption(), "238");
+    EXPECT_FALSE(f->ProgressBar1->Visible());
+  }
+  // Every sense primer whole, also the last window before the last base.
+  EXPECT_EQ(one_sided[0].rows.back().size(), one_sided[0].rows.back().find('-') + 1 + 18);
+}
+
+// The 42 sense and 58 antisense candidates of the example show when the other
+// side has none; with neither, both messages come and both lists stay empty.
+TEST_F(SearchWindowTest, APairSearchWithOneSideEmptyListsTheOtherSidesCandidates) {
+  LoadExample();
+  const struct {
+    const char* name;
+    const char* tm_s;
+    const char* tm_as;
+    Lines messages;
+    int sense, antisense;
+  } cases[] = {
+      {"no antisense candidate", "48.0444444444444", "0", {kNoAntisense}, 42, 0},
+      {"no sense candidate", "0", "48.0444444444444", {kNoSense}, 0, 58},
+      {"neither", "0", "0", {kNoSense, kNoAntisense}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set(kExample);
+    f->TMUser->SetText(c.tm_s);
+    f->TMUserAs->SetText(c.tm_as);
+    f->SmoothLabel3->Show();
+    for (const std::string& message : c.messages) ws.ExpectMessage(message);
+    User::Click(f->BtnPRIMERS);
+    EXPECT_EQ(f->ListBoxSense->Count(), c.sense);
+    EXPECT_EQ(f->ListBoxAntiSense->Count(), c.antisense);
+    EXPECT_EQ(f->Label26->Caption(), std::to_string(c.sense));
+    EXPECT_EQ(f->Label27->Caption(), std::to_string(c.antisense));
+    EXPECT_FALSE(f->SmoothLabel3->Visible());
+    EXPECT_TRUE(ws.Leftovers().empty());
+  }
+}
+
+TEST_F(SearchWindowTest, NoPairInRangeInBothLanguages) {
+  LoadExample();
+  for (const bool spanish : {false, true}) {
+    SCOPED_TRACE(spanish ? "es" : "en");
+    Spanish(spanish);
+    Set(kExample);
+    // Candidates on both sides, no pair of them 358 bases apart.
+    f->EditLengthMin->SetText("358");
+    f->EditLengthMax->SetText("358");
+    MarkLists();
+    f->SmoothLabel3->Show();
+    ws.ExpectMessage(spanish ? kNoPairEs : kNoPair);
+    User::Click(f->BtnPRIMERS);
+    EXPECT_EQ(f->ListBoxSense->Count() + f->ListBoxAntiSense->Count(), 0);
+    EXPECT_EQ(f->Label26->Caption(), "0");
+    EXPECT_FALSE(f->SmoothLabel3->Visible());
+  }
+}
+
+// A minimal segment of 0, or shorter than the primers, offers windows that
+// would start before the first base or end after the last: none is listed.
+TEST_F(SearchWindowTest, NoWindowBeforeTheFirstBaseOrAfterTheLast) {
+  const std::string sequence = "ACGTTGCAAGCTTCGAGCTAGCATCGATCGGATC";
+  const int n = static_cast<int>(sequence.size());
+  for (const char* min : {"0", "3"}) {
+    SCOPED_TRACE(std::string("Lmin ") + min);
+    Load(sequence, sequence);
+    Set(kEveryWindow);
+    f->EditLengthMin->SetText(min);
+    User::Click(f->BtnPRIMERS);
+    ASSERT_GT(f->ListBoxSense->Count(), 0);
+    for (int i = 0; i < f->ListBoxSense->Count(); ++i) {
+      const auto sense = singlesequence::ParseSensePrimerItem(f->ListBoxSense->Items()->Get(i));
+      const auto antisense = singlesequence::ParseAntisensePrimerItem(f->ListBoxAntiSense->Items()->Get(i));
+      EXPECT_GE(sense.Position(), 1);
+      EXPECT_GE(antisense.Position(), 1);
+      EXPECT_LE(antisense.Position() + 6 - 1, n - 1);  // the window on the last base is not tried
+      EXPECT_EQ(sense.primer.size(), 6u);
+      EXPECT_EQ(antisense.primer.size(), 6u);
+    }
+  }
+}
+
+TEST_F(SearchWindowTest, AGivenPrimerInBothBranches) {
+  const struct {
+    const char* name;
+    std::string typed;
+    const char* message;
+    const char* message_es;
+    singlesequence::GivenPrimerBranch branch;
+    std::size_t rows;
+    const char* first_partner;
+  } cases[] = {
+      // The example's first sense window, at 1.
+      {"sense, typed in lower case", "agctggctccataacttg", "The primer can be sense.",
+       "El primer introducido puede ser de tipo sentido", singlesequence::GivenPrimerBranch::kSense, 5,
+       "GCTGTGCTTCCAATCTTG-442"},
+      // The reverse complement of the template at 600..617.
+      {"antisense", SearchTextReverseComplement(std::string(kExampleTemplate).substr(599, 18)),
+       "The primer can be AntiSense.", "El primer introducido puede ser de tipo AntiSentido",
+       singlesequence::GivenPrimerBranch::kAntisense, 7, "139-CCTGATGCTACTCCTATC"},
+  };
+  for (const bool spanish : {false, true}) {
+    Spanish(spanish);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (spanish ? " (es)" : " (en)"));
+      LoadExample();
+      Set(kExample);
+      f->EditLengthS->SetText("22");
+      f->EditLengthAS->SetText("22");
+      f->EditEnterPrimer->SetText(c.typed);
+      f->SmoothButton1->Show();
+      f->SmoothButton2->Show();
+      MarkLists();
+      ws.ExpectMessage(spanish ? c.message_es : c.message);
+      User::Click(f->BtnPRIMERS);
+      const std::string upper = UpperCase(c.typed);
+      EXPECT_EQ(f->EditEnterPrimer->Text(), upper);
+      EXPECT_EQ(f->EditLengthS->Text(), "18");
+      EXPECT_EQ(f->EditLengthAS->Text(), "18");
+      const singlesequence::GivenPrimerRows engine =
+          singlesequence::GivenPrimerSearch(kExampleTemplate, upper, ExampleConditions());
+      ASSERT_EQ(engine.branch, c.branch);
+      ASSERT_EQ(engine.site, c.branch == singlesequence::GivenPrimerBranch::kSense ? 1 : 600);
+      EXPECT_EQ(Items(f->ListBoxSense), engine.sense_rows);
+      EXPECT_EQ(Items(f->ListBoxAntiSense), engine.antisense_rows);
+      // Every row pairs the typed primer at its site with a partner.
+      const bool sense = c.branch == singlesequence::GivenPrimerBranch::kSense;
+      ASSERT_EQ(f->ListBoxSense->Count(), static_cast<int>(c.rows));
+      EXPECT_EQ((sense ? f->ListBoxAntiSense : f->ListBoxSense)->Items()->Get(0), c.first_partner);
+      for (int i = 0; i < f->ListBoxSense->Count(); ++i) {
+        const std::string row = (sense ? f->ListBoxSense : f->ListBoxAntiSense)->Items()->Get(i);
+        EXPECT_EQ(row, sense ? "1-" + upper : upper + "-600");
+      }
+      EXPECT_EQ(f->Label26->Caption(), std::to_string(engine.sense_rows.size()));
+      EXPECT_EQ(f->Label27->Caption(), std::to_string(engine.antisense_rows.size()));
+      EXPECT_TRUE(f->RadioSenseAS->Checked());
+      EXPECT_TRUE(f->SmoothLabel3->Visible());
+      EXPECT_FALSE(f->SmoothButton1->Visible());
+      EXPECT_FALSE(f->SmoothButton2->Visible());
+      EXPECT_FALSE(f->ProgressBar1->Visible());
+    }
+  }
+}
+
+TEST_F(SearchWindowTest, AGivenPrimerNotInTheSequenceOrWithoutPartners) {
+  const struct {
+    const char* name;
+    const char* typed;
+    const char* min;
+    const char* max;
+    Lines messages;
+  } cases[] = {
+      {"not in the sequence", "ACGTACGTAAAAAAAAAA", "450", "500", {"The entered primer is not in the sequence"}},
+      {"with other characters", "AGCTGG CTCCATAACTTG", "450", "500", {"The entered primer is not in the sequence"}},
+      {"sense without partner", "AGCTGGCTCCATAACTTG", "20", "21",
+       {"The primer can be sense.",
+        "Using that primer as sense, no pair of primers were found in the sequence with these conditions. Increase "
+        "the distance of the PCR product"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadExample();
+    Set(kExample);
+    f->EditLengthMin->SetText(c.min);
+    f->EditLengthMax->SetText(c.max);
+    f->EditEnterPrimer->SetText(c.typed);
+    MarkLists();
+    f->SmoothLabel3->Show();
+    for (const std::string& message : c.messages) ws.ExpectMessage(message);
+    User::Click(f->BtnPRIMERS);
+    EXPECT_EQ(f->ListBoxSense->Count() + f->ListBoxAntiSense->Count(), 0);
+    EXPECT_EQ(f->Label26->Caption(), "0");
+    EXPECT_EQ(f->Label27->Caption(), "0");
+    EXPECT_FALSE(f->SmoothLabel3->Visible());
+    EXPECT_TRUE(ws.Leftovers().empty());
+  }
+}
+
+// A sequence typed into the display, with no paste behind it, is checked,
+// cleaned and searched.
+TEST_F(SearchWindowTest, ATypedSequenceIsSearched) {
+  Set(kExample);
+  f->RichEdit1->SetText("");
+  f->Label1->SetCaption("");
+  User::Type(f->RichEdit2, AsPasted(kExampleTemplate));
+  User::Click(f->BtnPRIMERS);
+  EXPECT_EQ(f->Label1->Caption(), "Nucleotide");
+  EXPECT_EQ(f->RichEdit1->Text(), kExampleTemplate);
+  EXPECT_EQ(f->ListBoxSense->Count(), 238);
+  EXPECT_EQ(f->ListBoxAntiSense->Items()->Get(0), "TAGAGCACAGCTGTGCTT-451");
+}
+
+TEST_F(SearchWindowTest, ASearchCutByTheRowBudgetSaysSo) {
+  LoadExample();
+  Set(kExample);
+  for (const bool spanish : {false, true}) {
+    SCOPED_TRACE(spanish ? "es" : "en");
+    Spanish(spanish);
+    bool busy_while_searching = false;
+    f->SearchRowBudget = [&] {
+      busy_while_searching = ws.BusyCursor() && f->ProgressBar1->Visible();
+      return RowBudget(2000);
+    };
+    // The message counts the rows listed; the lists stay in step.
+    const singlesequence::SearchRows engine =
+        singlesequence::PairSearch(kExampleTemplate, ExampleConditions(), {}, RowBudget(2000));
+    ASSERT_TRUE(engine.budget_spent);
+    ws.ExpectMessage(RowBudgetMessage(engine.sense_rows.size(), spanish));
+    User::Click(f->BtnPRIMERS);
+    EXPECT_TRUE(busy_while_searching);
+    EXPECT_FALSE(ws.BusyCursor());
+    EXPECT_EQ(Items(f->ListBoxSense), engine.sense_rows);
+    EXPECT_EQ(Items(f->ListBoxAntiSense), engine.antisense_rows);
+    EXPECT_GT(f->ListBoxSense->Count(), 0);
+  }
+}
+
+// A box the search cannot read reaches the error box before anything changes;
+// a search that does not read it runs.
+TEST_F(SearchWindowTest, ABadBoxStopsOnlyTheSearchesThatReadIt) {
+  LoadExample();
+  Set(kExample);
+  Force(f->TMVarAs, "x");
+  MarkLists();
+  f->BtnPRIMERS->SetDown(false);
+  ws.ExpectError("'x' is not a valid floating point value");
+  User::Click(f->BtnPRIMERS);
+  EXPECT_TRUE(ListsMarked());
+  EXPECT_FALSE(f->ProgressBar1->Visible());
+  EXPECT_FALSE(ws.BusyCursor());
+
+  User::Click(f->SmoothButton1);
+  EXPECT_GT(f->ListBoxSense->Count(), 0);
+
+  Force(f->EditLengthMax, "5OO");
+  MarkLists();
+  ws.ExpectError("'5OO' is not a valid integer value");
+  User::Click(f->SmoothButton2);
+  EXPECT_TRUE(ListsMarked());
+}
+
+// Rows cut from a template that holds a character beyond ASCII show it whole.
+TEST_F(SearchWindowTest, RowsKeepCharactersBeyondAscii) {
+  const std::string sequence = "ACGT\u00c6ACGTTGCAACGTAGCTAGCTTT";
+  Load(sequence, sequence);
+  Set(kEveryWindow);
+  f->EditLengthMax->SetText("20");
+  User::Click(f->SmoothButton1);
+  ASSERT_GT(f->ListBoxSense->Count(), 1);
+  EXPECT_EQ(f->ListBoxSense->Items()->Get(0), "1-ACGT\u00c6A");
+  EXPECT_EQ(f->ListBoxSense->Items()->Get(1), "2-CGT\u00c6AC");
+}
+
+}  // namespace
+}  // namespace quenvar
