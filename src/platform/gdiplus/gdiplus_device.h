@@ -31,7 +31,9 @@ struct GraphicsState {
   bool Antialiased() const { return smoothing == SmoothingModeAntiAlias || smoothing == SmoothingModeAntiAlias8x8 ||
                                     smoothing == SmoothingModeHighQuality; }
   // GDI+ puts pixel centres on integer coordinates unless asked for the half offset.
-  bool HalfPixelOffset() const { return pixel_offset == PixelOffsetModeHalf || pixel_offset == PixelOffsetModeHighQuality; }
+  bool HalfPixelOffset() const {
+    return pixel_offset == PixelOffsetModeHalf || pixel_offset == PixelOffsetModeHighQuality;
+  }
 };
 
 // What changed in the state, for devices that log it.

@@ -38,6 +38,27 @@ Prepared StripPrefixes(const WideString& text, HotkeyPrefix prefix) {
   return out;
 }
 
+// The largest n <= limit for which fits(n) holds (fits(0) is taken to hold);
+// widths grow with n, so a binary search will do even for very long lines.
+template <typename Fits>
+std::size_t LongestFit(std::size_t limit, Fits fits) {
+  // Gallop first, so that a short fit in a long text measures short pieces.
+  std::size_t lo = 0, hi = std::min<std::size_t>(limit, 16);
+  while (hi < limit && fits(hi)) {
+    lo = hi;
+    hi = std::min(limit, hi * 2);
+  }
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo + 1) / 2;
+    if (fits(mid)) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return lo;
+}
+
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
 struct Span {
@@ -54,14 +75,15 @@ REAL SpanWidth(const FontMetrics& m, const WideString& t, std::size_t begin, std
 }
 
 // Breaks one paragraph [begin, end) into lines no wider than width (width <= 0: one line).
+// Stops once lines holds max_lines.
 void BreakParagraph(const FontMetrics& m, const WideString& t, std::size_t begin, std::size_t end, REAL width,
-                    bool trailing, std::vector<Span>& lines) {
+                    bool trailing, std::size_t max_lines, std::vector<Span>& lines) {
   if (width <= 0 || begin == end) {
     lines.push_back({begin, end});
     return;
   }
   std::size_t start = begin;
-  while (start < end) {
+  while (start < end && lines.size() < max_lines) {
     // The longest run of whole words that fits; a word wider than the line is broken.
     std::size_t best = start;
     std::size_t i = start;
@@ -75,9 +97,9 @@ void BreakParagraph(const FontMetrics& m, const WideString& t, std::size_t begin
     }
     if (best == start) {
       // Not even one word: as many characters as fit, at least one.
-      std::size_t k = start + 1;
-      while (k < end && SpanWidth(m, t, start, k + 1, true) <= width) ++k;
-      best = k;
+      best = start + std::max<std::size_t>(1, LongestFit(end - start, [&](std::size_t n) {
+                       return SpanWidth(m, t, start, start + n, true) <= width;
+                     }));
     }
     lines.push_back({start, best});
     start = best;
@@ -88,18 +110,16 @@ void BreakParagraph(const FontMetrics& m, const WideString& t, std::size_t begin
 // Cuts a line to fit width by the trimming asked for; returns the text to show.
 WideString Trim(const FontMetrics& m, const WideString& line, REAL width, StringTrimming trimming, bool more) {
   auto fits = [&](const WideString& s) { return m.Advance(s) <= width; };
+  auto prefix_fits = [&](std::size_t n) { return fits(line.substr(0, n)); };
+  auto prefix_with_ellipsis_fits = [&](std::size_t n) { return fits(line.substr(0, n) + kEllipsis); };
   if (!more && fits(line)) return line;
   switch (trimming) {
     case StringTrimmingNone:
       return line;
-    case StringTrimmingCharacter: {
-      std::size_t n = line.size();
-      while (n > 0 && !fits(line.substr(0, n))) --n;
-      return line.substr(0, n);
-    }
+    case StringTrimmingCharacter:
+      return line.substr(0, LongestFit(line.size(), prefix_fits));
     case StringTrimmingWord: {
-      std::size_t n = line.size();
-      while (n > 0 && !fits(line.substr(0, n))) --n;
+      std::size_t n = LongestFit(line.size(), prefix_fits);
       if (n < line.size()) {
         std::size_t w = n;
         while (w > 0 && !IsBlank(line[w - 1]) && !IsBlank(line[w])) --w;
@@ -111,8 +131,7 @@ WideString Trim(const FontMetrics& m, const WideString& line, REAL width, String
     }
     case StringTrimmingEllipsisCharacter:
     case StringTrimmingEllipsisWord: {
-      std::size_t n = line.size();
-      while (n > 0 && !fits(line.substr(0, n) + kEllipsis)) --n;
+      std::size_t n = LongestFit(line.size(), prefix_with_ellipsis_fits);
       if (trimming == StringTrimmingEllipsisWord && n < line.size()) {
         std::size_t w = n;
         while (w > 0 && !IsBlank(line[w - 1])) --w;
@@ -130,8 +149,13 @@ WideString Trim(const FontMetrics& m, const WideString& line, REAL width, String
         head = line.substr(0, slash);
         tail = line.substr(slash);
       }
-      while (!head.empty() && !fits(head + kEllipsis + tail)) head.pop_back();
-      while (head.empty() && !tail.empty() && !fits(WideString(1, kEllipsis) + tail)) tail.erase(0, 1);
+      head.resize(LongestFit(head.size(), [&](std::size_t n) { return fits(head.substr(0, n) + kEllipsis + tail); }));
+      if (head.empty()) {
+        const std::size_t keep = LongestFit(tail.size(), [&](std::size_t n) {
+          return fits(WideString(1, kEllipsis) + tail.substr(tail.size() - n));
+        });
+        tail = tail.substr(tail.size() - keep);
+      }
       return head + kEllipsis + tail;
     }
   }
@@ -158,13 +182,16 @@ TextLayout LayoutText(const FontMetrics& m, const TextRequest& request) {
   const Prepared p = StripPrefixes(request.text, f.hotkey_prefix);
   const REAL avail = r.Width > 0 ? std::max<REAL>(0, r.Width - 2 * pad) : 0;
 
+  // Lines are broken until one more than the height can show is known.
+  std::size_t max_lines = static_cast<std::size_t>(-1);
+  if (r.Height > 0 && spacing > 0) max_lines = static_cast<std::size_t>(std::ceil(r.Height / spacing)) + 2;
   std::vector<Span> spans;
   std::size_t start = 0;
-  for (std::size_t i = 0; i <= p.text.size(); ++i) {
+  for (std::size_t i = 0; i <= p.text.size() && spans.size() < max_lines; ++i) {
     if (i < p.text.size() && p.text[i] != u'\n') continue;
     std::size_t end = i;
     if (end > start && p.text[end - 1] == u'\r') --end;
-    BreakParagraph(m, p.text, start, end, wrap ? avail : 0, trailing, spans);
+    BreakParagraph(m, p.text, start, end, wrap ? avail : 0, trailing, max_lines, spans);
     start = i + 1;
   }
   if (p.text.empty()) spans.clear();

@@ -76,8 +76,8 @@ QImage ShadePathGradient(const GpPathGradient& g, const QTransform& to_device, c
   if (!figures.empty()) {
     b = figures.front().points;
     for (const int src : figures.front().source) {
-      colors.push_back(g.surround_colors.empty() ? 0xFFFFFFFF
-                                                 : g.surround_colors[std::min<std::size_t>(src, g.surround_colors.size() - 1)]);
+      const auto& s = g.surround_colors;
+      colors.push_back(s.empty() ? 0xFFFFFFFF : s[std::min<std::size_t>(src, s.size() - 1)]);
     }
   }
   // A closing point equal to the first adds no edge.
@@ -139,7 +139,14 @@ QImage ShadePathGradient(const GpPathGradient& g, const QTransform& to_device, c
       const double step = -ey / denom;
       auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(j));
       if (uniform) {
-        for (int x = x0; x <= x1; ++x, lambda += step) row[x] = base[Index(1.0 - lambda)];
+        // The table index steps linearly along the row.
+        float f = static_cast<float>((1.0 - lambda) * (kSteps - 1) + 0.5);
+        const float df = static_cast<float>(-step * (kSteps - 1));
+        const std::uint32_t* table = base.data();
+        for (int x = x0; x <= x1; ++x, f += df) {
+          const int i = f <= 0 ? 0 : (f >= kSteps - 1 ? kSteps - 1 : static_cast<int>(f));
+          row[x] = table[i];
+        }
         continue;
       }
       // Boundary colour along the edge: mix the two ends' shades by the position on it.

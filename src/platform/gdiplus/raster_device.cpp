@@ -28,6 +28,10 @@ constexpr int kDotsPerMeter96 = 3780;  // 96 pixels per inch
 
 QColor ToQColor(ARGB c) { return QColor::fromRgba(c); }
 
+QString ToQString(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
 QTransform ToQTransform(const Matrix& m) { return QTransform(m.m11, m.m12, m.m21, m.m22, m.dx, m.dy); }
 
 // How far shapes move to match GDI+'s pixel centres on the painter: antialiased,
@@ -141,7 +145,6 @@ QGradientStops Stops(const std::vector<ARGB>& colors, const std::vector<REAL>& p
       stops.append({p0 + (p1 - p0) * t, QColor(ch(16), ch(8), ch(0), alpha)});
     }
   }
-  // Equal positions: Qt keeps the last stop of a position, GDI+ jumps there too.
   return stops;
 }
 
@@ -175,8 +178,7 @@ class QtMetrics final : public FontMetrics {
   REAL Descent() const override { return static_cast<REAL>(metrics_.descent()); }
   REAL LineSpacing() const override { return static_cast<REAL>(metrics_.lineSpacing()); }
   REAL Advance(std::u16string_view text) const override {
-    return static_cast<REAL>(metrics_.horizontalAdvance(
-        QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()))));
+    return static_cast<REAL>(metrics_.horizontalAdvance(ToQString(text)));
   }
 
  private:
@@ -360,21 +362,23 @@ void RasterDevice::Impl::FillPathGradient(QPainter& p, const GraphicsState& s, c
   const QTransform to_device = ShapeTransform(s, shift);
   const QPainterPath device_shape = to_device.map(world_shape);
   const QPainterPath brush_path = to_device.map(ToQPath(g.path));
-  QRectF area = brush_path.boundingRect();
-  QRect box = area.toAlignedRect();
-  QPainterPath target = device_shape;
-  if (g.wrap == WrapModeClamp) {
-    // Nothing outside the gradient's own path.
-    target = device_shape.intersected(brush_path);
-    box = box.intersected(target.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+  QRect box = brush_path.boundingRect().toAlignedRect();
+  const bool clamp = g.wrap == WrapModeClamp;
+  if (clamp) box = box.intersected(device_shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+  // Clamped, only what can show is shaded; tiled, the whole path is one tile,
+  // unless it is too large to hold, when the visible part stands for it.
+  if (clamp || static_cast<double>(box.width()) * box.height() > (1 << 24)) {
+    box = box.intersected(QRect(0, 0, image.width(), image.height()).adjusted(-1, -1, 1, 1));
   }
-  box = box.intersected(QRect(0, 0, image.width(), image.height()).adjusted(-1, -1, 1, 1));
-  if (box.isEmpty() || target.isEmpty()) return;
+  if (box.isEmpty() || device_shape.isEmpty()) return;
   const QImage shade = ShadePathGradient(g, to_device, box);
   QBrush b(shade);
   b.setTransform(QTransform::fromTranslate(box.left(), box.top()));
   p.setTransform(QTransform());
-  p.fillPath(target, b);
+  // Clamped, nothing shows outside the gradient's own path (the shadows fill
+  // that very path, which needs no clip).
+  if (clamp && !(device_shape == brush_path)) p.setClipPath(brush_path, Qt::IntersectClip);
+  p.fillPath(device_shape, b);
 }
 
 void RasterDevice::Impl::Fill(const GraphicsState& s, const GpBrush& brush, const QPainterPath& world_shape,
@@ -386,6 +390,16 @@ void RasterDevice::Impl::Fill(const GraphicsState& s, const GpBrush& brush, cons
     return;
   }
   p.setTransform(ShapeTransform(s, shift));
+  if (brush.type == BrushType::TextureFill) {
+    const auto& t = static_cast<const GpTexture&>(brush);
+    if (t.wrap == WrapModeClamp && t.image) {
+      // Clamped, the image shows once, at the brush's origin.
+      QPainterPath once;
+      once.addRect(QRectF(0, 0, t.image->width, t.image->height));
+      p.fillPath(world_shape.intersected(ToQTransform(t.transform).map(once)), MakeBrush(s, brush, shift));
+      return;
+    }
+  }
   p.fillPath(world_shape, MakeBrush(s, brush, shift));
 }
 
@@ -499,8 +513,7 @@ void RasterDevice::DrawString(const GraphicsState& state, const TextRequest& req
     // No pen can carry a path gradient: the glyphs become a path and are filled.
     QPainterPath glyphs;
     for (const auto& line : layout.lines) {
-      glyphs.addText(QPointF(line.x, line.y + layout.ascent), font,
-                     QString(reinterpret_cast<const QChar*>(line.text.data()), static_cast<qsizetype>(line.text.size())));
+      glyphs.addText(QPointF(line.x, line.y + layout.ascent), font, ToQString(line.text));
     }
     impl_->Fill(s, brush, glyphs, 0);
     return;
@@ -513,7 +526,7 @@ void RasterDevice::DrawString(const GraphicsState& state, const TextRequest& req
   p.setPen(QPen(impl_->MakeBrush(state, brush, 0), 0));
   const QFontMetricsF metrics(font, &impl_->image);
   for (const auto& line : layout.lines) {
-    const QString text(reinterpret_cast<const QChar*>(line.text.data()), static_cast<qsizetype>(line.text.size()));
+    const QString text = ToQString(line.text);
     const QPointF baseline(line.x, line.y + layout.ascent);
     p.drawText(baseline, text);
     if (line.underline >= 0 && line.underline < text.size()) {

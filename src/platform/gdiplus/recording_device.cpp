@@ -192,7 +192,8 @@ std::string DescribePath(const GpPath& path) {
 
 std::string DescribeFont(const GpFont& font) {
   static const char* const kUnits[] = {"world", "display", "px", "pt", "in", "doc", "mm"};
-  std::string out = font.family + " " + FormatNumber(font.em_size) + (font.unit >= 0 && font.unit <= 6 ? kUnits[font.unit] : "?");
+  std::string out = font.family + " " + FormatNumber(font.em_size);
+  out += font.unit >= 0 && font.unit <= 6 ? kUnits[font.unit] : "?";
   if (font.style & FontStyleBold) out += " bold";
   if (font.style & FontStyleItalic) out += " italic";
   if (font.style & FontStyleUnderline) out += " underline";

@@ -150,9 +150,8 @@ GpStatus TGPGraphics::DrawImage(const TGPImage* image, const TGPRectF& dest_rect
 GpStatus TGPGraphics::DrawString(const WideString& text, int length, const TGPFont* font,
                                  const TGPRectF& layout_rect, const TGPStringFormat* string_format,
                                  const TGPBrush* brush) {
-  // The text travels in a zero-filled copy, so a length beyond it reads no further.
-  const WideString copy = text;
-  return SetStatus(GdipDrawString(native_, Chars(copy), length, font ? font->NativeHandle() : nullptr, &layout_rect,
+  // A length beyond the text is cut to it by the flat call, which reads no further.
+  return SetStatus(GdipDrawString(native_, Chars(text), length, font ? font->NativeHandle() : nullptr, &layout_rect,
                                   string_format ? string_format->NativeHandle() : nullptr,
                                   brush ? brush->NativeHandle() : nullptr));
 }

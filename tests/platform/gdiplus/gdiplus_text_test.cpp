@@ -144,6 +144,16 @@ TEST(TextLayout, AlignmentPlacesLinesAndTheBlock) {
   EXPECT_FLOAT_EQ(origin.layout.bounds.X, 42);
 }
 
+TEST(TextLayout, VeryLongTextIsCutWithoutMeasuringEveryPrefix) {
+  const std::u16string long_line(200000, u'x');
+  const auto trimmed = Lay(long_line, {0, 0, 64, 20},
+                           Format(StringFormatFlagsNoWrap, StringTrimmingEllipsisCharacter));
+  EXPECT_EQ(trimmed.lines, (std::vector<std::u16string>{std::u16string(9, u'x') + u"\u2026"}));
+  const auto wrapped = Lay(long_line, {0, 0, 64, 30});
+  EXPECT_EQ(wrapped.lines.size(), 3u);  // the third begins inside the height
+  EXPECT_EQ(wrapped.lines[0].size(), 10u);
+}
+
 TEST(TextLayout, ClipsToTheLayoutRectangleUnlessAskedNotTo) {
   EXPECT_TRUE(Lay(u"ab", {0, 0, 10, 10}).layout.clip);
   EXPECT_FALSE(Lay(u"ab", {0, 0, 10, 10}, Format(StringFormatFlagsNoClip)).layout.clip);

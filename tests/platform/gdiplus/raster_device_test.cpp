@@ -156,7 +156,8 @@ TEST(RasterLinear, ModesRunFromTheirStartingCorner) {
   } rows[] = {
       {"horizontal", LinearGradientModeHorizontal, [](double x, double) { return x / 100; }},
       {"vertical", LinearGradientModeVertical, [](double, double y) { return y / 50; }},
-      {"forward diagonal", LinearGradientModeForwardDiagonal, [](double x, double y) { return (x / 100 + y / 50) / 2; }},
+      {"forward diagonal", LinearGradientModeForwardDiagonal,
+       [](double x, double y) { return (x / 100 + y / 50) / 2; }},
       {"backward diagonal", LinearGradientModeBackwardDiagonal,
        [](double x, double y) { return (1 - x / 100 + y / 50) / 2; }},
   };
@@ -387,6 +388,13 @@ TEST(RasterTexture, ImagesTileFromTheOriginAndFlipWhenAsked) {
     EXPECT_PIXEL(c.device, x, 1, tiled[x], kSolid);
     EXPECT_PIXEL(c.device, x, 3, flipped[x], kSolid);
   }
+  Canvas once(8, 2);
+  TGPTextureBrush clamp(&bitmap, WrapModeClamp);
+  once.graphics.FillRectangle(&clamp, 0, 0, 8, 2);
+  EXPECT_PIXEL(once.device, 0, 0, red, kSolid);
+  EXPECT_PIXEL(once.device, 1, 0, blue, kSolid);
+  EXPECT_PIXEL(once.device, 2, 0, kWhite, kSolid);
+  EXPECT_PIXEL(once.device, 0, 1, kWhite, kSolid);
 }
 
 // State ------------------------------------------------------------------------------------------
