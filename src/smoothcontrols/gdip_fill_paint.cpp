@@ -1,8 +1,8 @@
 // Smooth controls: the fill's painter, the rounded-rectangle path and the
 // placement of a fill's pictures.
-#include <cmath>
-
 #include "smoothcontrols/gdip_fill.h"
+
+#include <cmath>
 
 namespace quenvar {
 
@@ -13,9 +13,9 @@ int Round(REAL v) { return static_cast<int>(std::nearbyint(v)); }
 
 // A corner of the outline, clockwise from the top-left.
 struct Corner {
-  REAL x, y;          // the corner point
-  REAL arc_x, arc_y;  // the d x d square of its arc
-  REAL start;         // the arc's start angle
+  REAL x, y;              // the corner point
+  REAL arc_x, arc_y;      // the d x d square of its arc
+  REAL start;             // the arc's start angle
   REAL start_x, start_y;  // where the outline reaches the corner
 };
 

@@ -16,11 +16,7 @@ namespace {
 // copies another stream; a stream that cannot seek gives what is left.
 std::string WholeStream(std::istream& stream) {
   stream.clear();
-  if (stream.seekg(0, std::ios::beg)) {
-    std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    return bytes;
-  }
-  stream.clear();
+  if (!stream.seekg(0, std::ios::beg)) stream.clear();
   return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 

@@ -14,7 +14,12 @@
 namespace quenvar {
 
 class TGDIPPicture;
+// Draws into rect: stretched, or, for a BMP whose picture is Transparent, at
+// its own size with the bottom-left pixel's colour keyed out. Refreshes the
+// picture's size from the image.
 void DrawImageKeyed(TGDIPPicture& picture, TGPGraphics* graphics, const TRect& rect);
+// Sets the picture's size from the file's header, by the name's extension;
+// nothing for an empty picture.
 void ReadImageFileSize(TGDIPPicture& picture, const String& file_name);
 
 class TGDIPPicture : public TObject {
@@ -90,13 +95,8 @@ class TGDIPPicture : public TObject {
   int width_ = 0, height_ = 0;
 };
 
-// DrawImageKeyed draws into rect: stretched, or, for a BMP whose picture is
-// Transparent, at its own size with the bottom-left pixel's colour keyed out.
-// It refreshes the picture's size from the image.
 // Fill with a texture brush of the image, tiled from the graphics' origin.
 void FillPathWithPicture(const TGDIPPicture& picture, TGPGraphics* graphics, const TGPGraphicsPath* path);
 void FillRectWithPicture(const TGDIPPicture& picture, TGPGraphics* graphics, const TGPRectF& rect);
-// ReadImageFileSize sets the size from the file's header, by the name's
-// extension; nothing for an empty picture.
 
 }  // namespace quenvar
