@@ -190,6 +190,31 @@ GUID RawFormatOf(const std::string& b) {
   return ImageFormatUndefined;
 }
 
+std::uint32_t Le32(const std::string& b, std::size_t at) {
+  return Le16(b, at) | static_cast<std::uint32_t>(Le16(b, at + 2)) << 16;
+}
+
+// A file cut short of its pixels: Qt's BMP reader leaves the rows it cannot
+// read as uninitialised memory, and libjpeg pads a cut scan with grey. Both
+// count as undecodable. Compressed bitmaps are left to the reader.
+bool IsCutShort(const std::string& b, const GUID& raw) {
+  if (raw == ImageFormatJPEG || raw == ImageFormatEXIF) return b.find("\xFF\xD9", 2) == std::string::npos;
+  if (raw != ImageFormatBMP) return false;
+  if (b.size() < 30) return true;
+  const std::uint32_t header = Le32(b, 14);
+  long long width, height, bits, compression = 0;
+  if (header == 12) {
+    width = Le16(b, 18), height = Le16(b, 20), bits = Le16(b, 24);
+  } else {
+    if (b.size() < 34) return true;
+    width = static_cast<std::int32_t>(Le32(b, 18)), height = static_cast<std::int32_t>(Le32(b, 22));
+    bits = Le16(b, 28), compression = Le32(b, 30);
+  }
+  if (compression != 0 && compression != 3 && compression != 6) return false;  // BI_RGB, BI_(ALPHA)BITFIELDS
+  const long long stride = (std::llabs(width) * bits + 31) / 32 * 4;
+  return static_cast<long long>(Le32(b, 10)) + stride * std::llabs(height) > static_cast<long long>(b.size());
+}
+
 // The pixel format the file declares, as GDI+ reports it.
 PixelFormat DeclaredFormat(const std::string& b, const GUID& raw, const QImage& image) {
   if (raw == ImageFormatBMP && b.size() >= 30) {
@@ -231,6 +256,7 @@ std::shared_ptr<const ImageData> DecodeImage(const std::string& bytes) {
   if (declared.isValid() && static_cast<long long>(declared.width()) * declared.height() > (1LL << 26)) {
     return nullptr;
   }
+  if (IsCutShort(bytes, RawFormatOf(bytes))) return nullptr;
   QImage image;
   if (!reader.read(&image) || image.isNull()) return nullptr;
   auto out = std::make_shared<ImageData>();

@@ -103,6 +103,26 @@ bool ClipPath(const GraphicsState& s, QPainterPath& out) {
   return true;
 }
 
+// Gamma 2.2 both ways for 8-bit channels: every gradient with gamma makes
+// 48 stops a colour pair, too many for pow on each.
+struct GammaTables {
+  double linear[256];  // (v / 255)^2.2
+  double upper[256];   // ((v + 0.5) / 255)^2.2: the top of the values that round to v
+  GammaTables() {
+    for (int v = 0; v < 256; ++v) {
+      linear[v] = std::pow(v / 255.0, 2.2);
+      upper[v] = std::pow((v + 0.5) / 255.0, 2.2);
+    }
+  }
+  // Round(lin^(1/2.2) * 255), by the rounding boundaries.
+  int Encode(double lin) const { return static_cast<int>(std::lower_bound(upper, upper + 255, lin) - upper); }
+};
+
+const GammaTables& Gamma() {
+  static const GammaTables tables;
+  return tables;
+}
+
 // Colour stops of a gradient, with GDI+'s gamma (2.2) spread over sub-steps.
 QGradientStops Stops(const std::vector<ARGB>& colors, const std::vector<REAL>& positions, bool gamma) {
   QGradientStops stops;
@@ -114,12 +134,12 @@ QGradientStops Stops(const std::vector<ARGB>& colors, const std::vector<REAL>& p
     const ARGB a = colors[i - 1], b = colors[i];
     const double p0 = positions[i - 1], p1 = positions[i];
     constexpr int kSub = 16;
+    const GammaTables& gt = Gamma();
     for (int k = 1; k <= kSub; ++k) {
       const double t = static_cast<double>(k) / kSub;
       auto ch = [&](int shift) {
-        const double x = ((a >> shift) & 0xFF) / 255.0, y = ((b >> shift) & 0xFF) / 255.0;
-        const double lin = (1 - t) * std::pow(x, 2.2) + t * std::pow(y, 2.2);
-        return static_cast<int>(std::lround(std::pow(lin, 1 / 2.2) * 255));
+        const double lin = (1 - t) * gt.linear[(a >> shift) & 0xFF] + t * gt.linear[(b >> shift) & 0xFF];
+        return gt.Encode(lin);
       };
       const int alpha = static_cast<int>(std::lround(((a >> 24) * (1 - t) + (b >> 24) * t)));
       stops.append({p0 + (p1 - p0) * t, QColor(ch(16), ch(8), ch(0), alpha)});

@@ -75,13 +75,32 @@ class FixedMetrics final : public FontMetrics {
 
 std::string FormatNumber(double value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-  double rounded = std::round(value * 1000.0) / 1000.0;
-  if (rounded == 0) rounded = 0;  // no "-0"
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3f", rounded);
-  std::string s = buf;
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
+  // Thousandths as an integer: every path built formats its arguments, so
+  // this stays clear of printf.
+  const double thousandths = std::round(value * 1000.0);
+  if (std::abs(thousandths) >= 9e15) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.3f", thousandths / 1000.0);
+    std::string s = buf;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+  }
+  long long n = static_cast<long long>(thousandths);
+  std::string s;
+  if (n < 0) {
+    s += '-';
+    n = -n;
+  }
+  s += std::to_string(n / 1000);
+  int frac = static_cast<int>(n % 1000);
+  if (frac != 0) {
+    char digits[4] = {char('0' + frac / 100), char('0' + frac / 10 % 10), char('0' + frac % 10), 0};
+    int len = 3;
+    while (digits[len - 1] == '0') --len;
+    s += '.';
+    s.append(digits, len);
+  }
   return s;
 }
 
