@@ -228,6 +228,12 @@ class TForm23 : public TForm {
   void FuncionQuitaEspaciosNumerosPuntosClick(TObject* sender);
   void BtnEscribirClick(TObject* sender);
   void RichEdit2Change(TObject* sender);
+  // Takes RichEdit2's text as the working sequence through the same checks,
+  // type check, cleaning and display as a paste (without the reset): true when
+  // accepted (Label1 "Nucleotide"). Every refusal shows its message; an empty
+  // RichEdit2 gives false and shows none. The searches call it when RichEdit1
+  // is empty, so a typed sequence is searched.
+  bool TakeTypedSequence();
 
   // Searches (primers_form23_search.cpp).
   void BtnPRIMERSClick(TObject* sender);

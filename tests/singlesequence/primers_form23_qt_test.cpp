@@ -4,14 +4,13 @@
 // single-window-<language>.ppm, for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/qt/qt_user.h"
 #include "singlesequence/primers_form23.h"
+#include "support/shots.h"
 
 namespace quenvar {
 namespace {
@@ -25,15 +24,6 @@ int Colours(const ws::PaintDevice& image) {
   return static_cast<int>(colours.size());
 }
 
-void WritePpm(const ws::PaintDevice& image, const std::string& path) {
-  const auto size = image.Extent();
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << size.width << ' ' << size.height << "\n255\n";
-  for (const std::uint32_t argb : image.Pixels()) {
-    const char rgb[3] = {static_cast<char>(argb >> 16), static_cast<char>(argb >> 8), static_cast<char>(argb)};
-    out.write(rgb, 3);
-  }
-}
 
 TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
   Form23 = nullptr;
@@ -69,9 +59,7 @@ TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
       EXPECT_GE(Colours(*QtUser::Grab(c)), 3) << c->Name();
     }
     const auto image = QtUser::Grab(form);
-    if (const char* dir = std::getenv("QUENVAR_SHOT_DIR")) {
-      WritePpm(*image, std::string(dir) + "/single-window-" + l.language + ".ppm");
-    }
+    testing::WriteShot(*image, std::string("single-window-") + l.language);
   }
   // The maker's logo takes the hand cursor when the pointer enters it.
   form->ImageZev->SetCursor(crDefault);
@@ -89,9 +77,7 @@ TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
   for (TControl* c : std::initializer_list<TControl*>{form->SmoothLabel3, form->PanelFind, form->Panel2}) {
     EXPECT_GE(Colours(*QtUser::Grab(c)), 3) << c->Name();
   }
-  if (const char* dir = std::getenv("QUENVAR_SHOT_DIR")) {
-    WritePpm(*QtUser::Grab(form), std::string(dir) + "/single-window-all.ppm");
-  }
+  testing::WriteShot(*QtUser::Grab(form), "single-window-all");
   app.reset();
   Form23 = nullptr;
 }
