@@ -105,8 +105,9 @@ void BM_OpenVxlFile(benchmark::State& state) {
   TForm33* form = TimeSteps<TForm33>(
       state,
       [&] {
+        TForm33* f = window.Empty();
         ExpectOpenFile(path);
-        return window.Empty();
+        return f;
       },
       [](TForm33* f) { f->ButtonABRIR->Click(); });
   if (!HasOneRecord(form)) state.SkipWithError("the file added no record");

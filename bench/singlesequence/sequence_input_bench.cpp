@@ -99,8 +99,9 @@ void BM_OpenVxlFile(benchmark::State& state) {
   TForm23* form = TimeSteps<TForm23>(
       state,
       [&] {
+        TForm23* f = window.Empty();
         ExpectOpenFile(path);
-        return window.Empty();
+        return f;
       },
       [](TForm23* f) { f->ButtonABRIR->Click(); });
   if (!Shows(form, kBases)) state.SkipWithError("the file did not show its bases");
