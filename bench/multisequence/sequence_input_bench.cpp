@@ -12,50 +12,20 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
+#include "bench/support/sequence_input_bench.h"
 #include "multisequence/primers2sequences_form33.h"
 #include "toolkit/funcionquitaespaciosnumeros.h"
 #include "toolkit/funciontiposecuencia.h"
 #include "toolkit/sequence_file.h"
-#ifdef QUENVAR_INPUT_BENCH_QT
-#include "platform/qt/qt_user.h"
-#else
-#include "platform/headless/headless_widgetset.h"
-#endif
 
 namespace quenvar {
 namespace {
 
+using namespace quenvar::bench;  // the shared texts and widgetset
+
 constexpr std::size_t kBases = 5'000'000;
-
-std::string RandomBases(std::size_t n, unsigned seed) {
-  std::mt19937 rng(seed);
-  std::string s(n, 'A');
-  for (char& c : s) c = "ACGT"[rng() & 3];
-  return s;
-}
-
-// As sequences come from databases: numbered lines of 60 lower-case bases in
-// blocks of 10; `foreign_every` puts an N in every so many bases (0: none).
-std::string DatabaseText(std::size_t foreign_every) {
-  std::string bases = RandomBases(kBases, 1);
-  if (foreign_every) {
-    for (std::size_t i = foreign_every / 2; i < bases.size(); i += foreign_every) bases[i] = 'n';
-  }
-  std::string text;
-  text.reserve(bases.size() * 13 / 10);
-  for (std::size_t i = 0; i < bases.size(); i += 60) {
-    text += std::to_string(i + 1);
-    for (std::size_t b = i; b < std::min(i + 60, bases.size()); b += 10) {
-      text += ' ';
-      for (std::size_t k = b; k < std::min(b + 10, bases.size()); ++k) text += static_cast<char>(bases[k] | 0x20);
-    }
-    text += "\r\n";
-  }
-  return text;
-}
 
 // A VXL file as the single-sequence window saves it: the header, then ruler,
 // ticks and sequence for each block of 3070 bases.
@@ -81,23 +51,6 @@ std::string VxlPath() {
   }();
   return path;
 }
-
-#ifdef QUENVAR_INPUT_BENCH_QT
-ws::Widgetset& Widgetset() { return qtws::QtUser::Desktop(); }
-void ExpectOpenFile(const std::string& path) { qtws::QtUser::AnswerNextFileDialog(path); }
-void Settle(TForm33* form) {
-  qtws::QtUser::ProcessEvents();
-  qtws::QtUser::RepaintWindow(form);
-}
-#else
-headless::HeadlessWidgetset& Headless() {
-  static headless::HeadlessWidgetset ws;
-  return ws;
-}
-ws::Widgetset& Widgetset() { return Headless(); }
-void ExpectOpenFile(const std::string& path) { Headless().ExpectOpenFile(path); }
-void Settle(TForm33*) {}
-#endif
 
 // A shown main window, emptied before each iteration outside the timing.
 class Window {
@@ -130,35 +83,33 @@ bool HasOneRecord(TForm33* form) {
 // each paste brings.
 void TimePastes(benchmark::State& state, const std::string& text, const std::function<void()>& script) {
   Window window;
-  TForm33* form = nullptr;
-  for (auto _ : state) {
-    state.PauseTiming();
-    form = window.Empty();
-    Clipboard()->SetAsText(text);
-    form->REsecuence->SetFocus();
-    script();
-    state.ResumeTiming();
-    form->Paste3->Click();
-    Settle(form);
-  }
+  TForm33* form = TimeSteps<TForm33>(
+      state,
+      [&] {
+        TForm33* f = window.Empty();
+        Clipboard()->SetAsText(text);
+        f->REsecuence->SetFocus();
+        script();
+        return f;
+      },
+      [](TForm33* f) { f->Paste3->Click(); });
   if (!HasOneRecord(form)) state.SkipWithError("the paste added no record");
 }
 
-void BM_PasteDatabaseText(benchmark::State& state) { TimePastes(state, DatabaseText(0), [] {}); }
+void BM_PasteDatabaseText(benchmark::State& state) { TimePastes(state, DatabaseText(kBases, 0), [] {}); }
 BENCHMARK(BM_PasteDatabaseText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenVxlFile(benchmark::State& state) {
   Window window;
   const std::string path = VxlPath();
-  TForm33* form = nullptr;
-  for (auto _ : state) {
-    state.PauseTiming();
-    form = window.Empty();
-    ExpectOpenFile(path);
-    state.ResumeTiming();
-    form->ButtonABRIR->Click();
-    Settle(form);
-  }
+  TForm33* form = TimeSteps<TForm33>(
+      state,
+      [&] {
+        TForm33* f = window.Empty();
+        ExpectOpenFile(path);
+        return f;
+      },
+      [](TForm33* f) { f->ButtonABRIR->Click(); });
   if (!HasOneRecord(form)) state.SkipWithError("the file added no record");
 }
 BENCHMARK(BM_OpenVxlFile)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -167,13 +118,7 @@ BENCHMARK(BM_OpenVxlFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Through both questions and the removal of one base in a hundred; the answers
 // are scripted, so the time is the window's work.
 void BM_PasteThroughTheQuestions(benchmark::State& state) {
-  TimePastes(state, DatabaseText(100), [] {
-    Headless().ClearRecords();
-    Headless().ExpectMessage(
-        "The text contains characters that are not nucleotides. \xC2\xBFIs this a nucleotide sequence?", IDYES);
-    Headless().ExpectMessage("Do you want to delete other characters than A,G,C,T?", IDYES);
-    Headless().ExpectMessage("The sequence had 50000 characters different of A, T ,G or C and were removed");
-  });
+  TimePastes(state, DatabaseText(kBases, 100), [] { ExpectQuestionsAndRemoval(kBases / 100); });
   if (!Headless().Failures().empty()) state.SkipWithError(Headless().Failures().front().c_str());
 }
 BENCHMARK(BM_PasteThroughTheQuestions)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -190,7 +135,7 @@ void BM_WorkAloneOpen(benchmark::State& state) {
 BENCHMARK(BM_WorkAloneOpen)->Unit(benchmark::kMillisecond);
 
 void BM_WorkAlonePaste(benchmark::State& state) {
-  const std::string pasted = DatabaseText(100);
+  const std::string pasted = DatabaseText(kBases, 100);
   for (auto _ : state) {
     std::string text = FuncionQuitaEspaciosNumeros(UpperCase(pasted));
     benchmark::DoNotOptimize(FuncionTipoSecuencia(text));
@@ -203,12 +148,6 @@ BENCHMARK(BM_WorkAlonePaste)->Unit(benchmark::kMillisecond);
 }  // namespace quenvar
 
 int main(int argc, char** argv) {
-#ifdef QUENVAR_INPUT_BENCH_QT
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  quenvar::qtws::QtUser::Desktop();
-#endif
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  std::filesystem::remove(std::filesystem::temp_directory_path() / "quenvar_input_bench.VXL");
-  return 0;
+  return quenvar::bench::RunSequenceInputBenchmarks(
+      argc, argv, std::filesystem::temp_directory_path() / "quenvar_input_bench.VXL");
 }

@@ -13,6 +13,7 @@
 #include "multisequence/sequence_records.h"
 #include "toolkit/funcionquitaespaciosnumeros.h"
 #include "toolkit/funciontiposecuencia.h"
+#include "toolkit/sequence_entry.h"
 #include "toolkit/sequence_file.h"
 
 namespace quenvar {
@@ -45,22 +46,8 @@ struct Bilingual {
   const char* spanish;
 };
 
-constexpr Bilingual kPasteInLists = {"Paste can not be done in lists", "No es posible pegar en las listas"};
-constexpr Bilingual kNotNucleotides = {
-    "The text contains characters that are not nucleotides. \xC2\xBFIs this a nucleotide sequence?",
-    "El texto tiene caracteres que no son nucle\xC3\xB3tidos. \xC2\xBF" "Es una secuencia de nucleotidos? "};
-constexpr Bilingual kDeleteOthers = {"Do you want to delete other characters than A,G,C,T?",
-                                     "Quiere eliminar los caracteres que no son A,G,C,T?"};
-constexpr Bilingual kCannotBeUsed = {"Sorry, this text can not be used in this application",
-                                     "Lo sentimos, este texto no puede ser usado por el programa"};
 constexpr Bilingual kOnlySequences = {"Only sequences in the imnput text can be selected",
                                       "Solo puede seleccionarse las secuencias en el texto de secuencias"};
-
-String RemovedText(bool spanish, std::size_t removed) {
-  const String count = std::to_string(removed);
-  if (spanish) return "La secuencia ten\xC3\xAD" "a " + count + " caracteres differentes of A, T ,G o C y se han eliminado";
-  return "The sequence had " + count + " characters different of A, T ,G or C and were removed";
-}
 
 // Upper case of the ASCII letters and no CR, tab, LF or vertical tab: the pasted
 // text as the questions see it.
@@ -72,15 +59,6 @@ String PastedText(const String& clipboard) {
     text += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
   return text;
-}
-
-// The bar after `steps` single steps from `position`, a step onto the maximum
-// setting it back to 10; the walk is one pass, so the bar is set once at its end.
-int ProgressAfter(int position, std::size_t steps, int maximum) {
-  if (maximum <= 10 || position >= maximum) return position;
-  if (steps < static_cast<std::size_t>(maximum - position)) return position + static_cast<int>(steps);
-  return 10 + static_cast<int>((steps - static_cast<std::size_t>(maximum - position)) %
-                               static_cast<std::size_t>(maximum - 10));
 }
 
 }  // namespace
@@ -214,8 +192,8 @@ void TForm33::RemoveForNucAClick(TObject*) {
   ProgressBar1->SetVisible(true);
   ProgressBar1->Repaint();
   const std::size_t removed = RemoveNonBases(text);
-  ProgressBar1->SetPosition(ProgressAfter(ProgressBar1->Position(), text.size() + removed, ProgressBar1->Max()));
-  const String message = RemovedText(InputInSpanish(), removed - 1);
+  ProgressBar1->SetPosition(ProgressAfterSteps(ProgressBar1->Position(), text.size() + removed, ProgressBar1->Max()));
+  const String message = RemovedCharactersMessage(removed - 1, InputInSpanish());
   Application->MessageBox(message, kProductName, MB_OK);
   REPaste->SetText(text);
   LabelTipeA->SetCaption("Nucleotide");

@@ -250,10 +250,11 @@ class TForm23 : public TForm {
   void FuncionQuitaEspaciosNumerosPuntosClick(TObject* sender);
   void BtnEscribirClick(TObject* sender);
   void RichEdit2Change(TObject* sender);
-  // A sequence typed into the display, which no paste or open has checked,
-  // taken as a paste takes the clipboard's text: when the working copy is
-  // empty and RichEdit2 holds text, the type check, cleaning and display run
-  // on it. True when the working copy then holds a checked nucleotide sequence.
+  // Takes RichEdit2's text as the working sequence through the same checks,
+  // type check, cleaning and display as a paste (without the reset): true when
+  // accepted (Label1 "Nucleotide"). Every refusal shows its message; an empty
+  // RichEdit2 gives false and shows none. The searches call it when RichEdit1
+  // is empty, so a typed sequence is searched.
   bool TakeTypedSequence();
 
   // Searches (primers_form23_search.cpp).

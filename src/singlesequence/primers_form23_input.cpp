@@ -1,9 +1,29 @@
-// Single-sequence window: the sequence entry (paste, open, the example), the
-// type check and removal of foreign characters, the ruler display, Save as VXL
-// and the clipboard commands.
+// Single-sequence window: the sequence entry (paste, open, a typed sequence,
+// the example), the type check and removal of foreign characters, the ruler
+// display, Save as VXL and the clipboard commands. RichEdit1 holds the working
+// sequence, RichEdit2 what the user sees; the display lines and the file
+// format are plain functions of sequence_display.h and toolkit/sequence_file.h.
+//
+// Sections: registration - messages - refusals - open and save - paste and a
+// typed sequence - type check, removal, display - example - clipboard commands.
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
 #include "singlesequence/primers_form23.h"
+#include "singlesequence/result_display.h"
+#include "singlesequence/sequence_display.h"
+#include "toolkit/example_template.h"
+#include "toolkit/funcionquitaespaciosnumeros.h"
+#include "toolkit/funciontiposecuencia.h"
+#include "toolkit/sequence_entry.h"
+#include "toolkit/sequence_file.h"
 
 namespace quenvar {
+
+// ---------------------------------------------------------------- registration
 
 void TForm23::RegisterInputHandlers() {
   const struct {
@@ -29,19 +49,304 @@ void TForm23::RegisterInputHandlers() {
   }
 }
 
-// Built with the sequence input: until then the layout's events run nothing.
-void TForm23::ButtonABRIRClick(TObject*) {}
-void TForm23::ButtonSALVARClick(TObject*) {}
-void TForm23::Paste3Click(TObject*) {}
-void TForm23::Cut3Click(TObject*) {}
-void TForm23::MenuItem15Click(TObject*) {}
-void TForm23::Copy3Click(TObject*) {}
-void TForm23::MenuItem16Click(TObject*) {}
-void TForm23::ButtonExampleClick(TObject*) {}
-void TForm23::TipoSecuenciaClick(TObject*) {}
-void TForm23::RemoveForNucClick(TObject*) {}
-void TForm23::FuncionQuitaEspaciosNumerosPuntosClick(TObject*) {}
-void TForm23::BtnEscribirClick(TObject*) {}
-void TForm23::RichEdit2Change(TObject*) {}
+// ---------------------------------------------------------------- messages
+
+namespace {
+
+constexpr const char* kProductName = "Quenvar";
+
+constexpr InputMessage kNoSequenceToSave = {
+    "There is no sequence; write or paste one sequence in the text frame. ",
+    "No hay secuencia; escriba o pegue una secuencia en el marco de texto. "};
+constexpr InputMessage kExampleLoaded = {
+    "This is a sequence of 1054 nucleotides. Primer conditions are fixed in the example. Click the button: Find "
+    "Pairs of Primers to see the results.",
+    "Esta es una secuencia de 1054 nucleotidos. Las condiciones del cebador est\xC3\xA1n fijadas en este ejemplo. "
+    "Click el bot\xC3\xB3n: Encontrar Pares de Cebadores para ver resultados."};
+
+String SeveralSequencesMessage(int count, bool spanish) {
+  const String n = std::to_string(count);
+  if (spanish) {
+    return "El texto contiene " + n +
+           " secuencias (l\xC3\xADneas que empiezan por \">\"); pegue o abra una sola secuencia, o use "
+           "\"Cebadores en diferentes secuencias\".";
+  }
+  return "The text holds " + n +
+         " sequences (lines starting with \">\"); paste or open one sequence, or use \"Primers in different "
+         "sequences\".";
+}
+
+bool InSpanish(const TForm23& f) { return f.LabelLanguaje->Caption() != "En"; }
+
+void Say(const String& text) { Application->MessageBox(text, kProductName, MB_OK); }
+
+void Say(const TForm23& f, const InputMessage& message) { Say(message.In(InSpanish(f))); }
+
+bool Ask(const TForm23& f, const InputMessage& message) {
+  return Application->MessageBox(message.In(InSpanish(f)), kProductName, MB_YESNO) == IDYES;
+}
+
+// ---------------------------------------------------------------- refusals
+
+// What makes a text unusable before the window changes anything: too large, a
+// FASTA text of several sequences (pasted, typed or a plain-text file), or
+// nothing but layout characters. Shows the message and returns true; the
+// window keeps what it holds.
+bool RefusedBeforeTaking(const TForm23& f, const String& text, bool may_be_fasta) {
+  if (text.size() > kMaxSequenceTextBytes) {
+    Say(SequenceTooLargeMessage(InSpanish(f)));
+    return true;
+  }
+  const int titles = may_be_fasta ? FastaTitleCount(text) : 0;
+  if (titles > 1) {
+    Say(SeveralSequencesMessage(titles, InSpanish(f)));
+    return true;
+  }
+  if (FuncionQuitaEspaciosNumeros(titles == 1 ? WithoutFastaTitles(text) : text).empty()) {
+    Say(f, kCannotBeUsed);
+    return true;
+  }
+  return false;
+}
+
+// Whether the type check will ask about the working copy. Only then does the
+// frame show the raw text first (the user sees what the questions are about);
+// nucleotides go straight to their display, so a megabase is laid out once.
+bool CheckWillAsk(const TForm23& f) {
+  return FuncionTipoSecuencia(FuncionQuitaEspaciosNumeros(f.RichEdit1->Text())) != 1;
+}
+
+// The display's lines as the rich edit's text.
+String JoinedLines(const std::vector<String>& lines) {
+  std::size_t size = 0;
+  for (const String& line : lines) size += line.size() + 2;
+  String text;
+  text.reserve(size);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += "\r\n";
+    text += lines[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- open and save
+
+// The file is read, and refused when it cannot be used, before anything is
+// cleared: a file that cannot be read, is too large, binary or empty leaves
+// the window as it was.
+void TForm23::ButtonABRIRClick(TObject*) {
+  if (!OpenDialog1->Execute()) return;
+  ButtonABRIR->SetDown(false);
+  const String path = OpenDialog1->FileName;
+  std::error_code error;
+  if (const auto bytes = std::filesystem::file_size(path, error); !error && bytes > kMaxSequenceTextBytes) {
+    Say(SequenceTooLargeMessage(InSpanish(*this)));
+    return;
+  }
+  TStringList file;
+  file.LoadFromFile(path);
+  const bool plain_text = IsPlainTextSequencePath(path);
+  String text = SequenceFileText(file.Lines(), plain_text);
+  if (HoldsBinaryCharacters(text)) {
+    Say(*this, kCannotBeUsed);
+    return;
+  }
+  if (RefusedBeforeTaking(*this, text, plain_text)) return;
+  if (plain_text) text = WithoutFastaTitles(text);
+
+  RichEdit2->Clear();
+  BtnClearList->Click();
+  Panel2->Hide();
+  Panel5->Hide();
+  EditFile->Show();
+  EditFile->SetText(path);
+  RichEdit1->Clear();
+  ListBoxSave->Items()->Assign(file);
+  SmoothLabelLength->Caption.SetText("");
+  RichEdit1->SetText(UpperCase(text));
+  FuncionQuitaEspaciosNumerosPuntos->Click();
+  if (CheckWillAsk(*this)) RichEdit2->SetText(RichEdit1->Text());
+  TipoSecuencia->Click();
+
+  // The map of an earlier pair goes blank.
+  TCanvas* map = Image4->Canvas();
+  map->Brush.Color = clWhite;
+  map->Brush.Style = bsSolid;
+  map->Pen.Color = clWhite;
+  map->Rectangle(0, 0, 660, 113);
+}
+
+// Writes the header (cut or padded to 16 lines) and the displayed lines. A
+// failed write reaches the error box and changes nothing in the window.
+void TForm23::ButtonSALVARClick(TObject*) {
+  if (RichEdit2->Text().empty()) {
+    Say(*this, kNoSequenceToSave);
+    ButtonSALVAR->SetDown(false);
+    return;
+  }
+  if (!EditFile->Text().empty()) SaveDialog1->FileName = SaveDialogPresetName(EditFile->Text());
+  const bool chosen = SaveDialog1->Execute();
+  ButtonSALVAR->SetDown(false);
+  if (!chosen) return;
+  const String path = SaveDialog1->FileName;
+  WriteSequenceFile(path, ListBoxSave->Items()->Lines(), RichEdit2->Lines()->Lines());
+  EditFile->SetText(path);
+}
+
+// ---------------------------------------------------------------- paste and a typed sequence
+
+void TForm23::Paste3Click(TObject*) {
+  if (ListBoxSense->Focused() || ListBoxAntiSense->Focused()) {
+    Say(*this, kPasteInLists);
+    return;
+  }
+  if (!RichEdit2->Focused()) return;
+  const String text = Clipboard()->AsText();
+  if (RefusedBeforeTaking(*this, text, true)) return;
+  BtnResetClick(BtnReset);
+  RichEdit2->Clear();
+  RichEdit1->Clear();
+  RichEdit1->SetText(WithoutFastaTitles(text));
+  if (CheckWillAsk(*this)) RichEdit2->PasteFromClipboard();
+  TipoSecuencia->Click();
+}
+
+bool TForm23::TakeTypedSequence() {
+  const String text = RichEdit2->Text();
+  if (text.empty()) return false;
+  if (RefusedBeforeTaking(*this, text, true)) return false;
+  RichEdit1->SetText(WithoutFastaTitles(text));
+  TipoSecuencia->Click();
+  return Label1->Caption() == "Nucleotide";
+}
+
+// ---------------------------------------------------------------- type check, removal, display
+
+void TForm23::FuncionQuitaEspaciosNumerosPuntosClick(TObject*) {
+  RichEdit1->SetText(FuncionQuitaEspaciosNumeros(RichEdit1->Text()));
+}
+
+void TForm23::TipoSecuenciaClick(TObject*) {
+  if (RichEdit1->Text().empty()) return;
+  Label1->SetCaption("");
+  const String cleaned = FuncionQuitaEspaciosNumeros(RichEdit1->Text());
+  if (FuncionTipoSecuencia(cleaned) == 1) {
+    // Layout characters alone are no sequence: no ruler for zero bases.
+    if (cleaned.empty()) {
+      SmoothLabelLength->Hide();
+      Say(*this, kCannotBeUsed);
+      return;
+    }
+    Label1->SetCaption("Nucleotide");
+    BtnEscribir->Click();
+    LabelOpen->Hide();
+    return;
+  }
+  if (!Ask(*this, kNotNucleotides)) {
+    BtnResetClick(BtnReset);
+    SmoothLabelLength->Hide();
+    Say(*this, kCannotBeUsed);
+    return;
+  }
+  if (Ask(*this, kDeleteOthers)) {
+    RemoveForNuc->Click();
+    return;
+  }
+  Say(*this, kCannotBeUsed);
+  SmoothLabelLength->Hide();
+}
+
+// One pass over the text; the bar is painted before the walk and set once
+// after it, as far as one step per examined character takes it.
+void TForm23::RemoveForNucClick(TObject*) {
+  RichEdit1->SetText(UpperCase(RichEdit1->Text()));
+  FuncionQuitaEspaciosNumerosPuntos->Click();
+  ProgressBar1->Show();
+  ProgressBar1->Repaint();
+  Application->ProcessMessagesExceptInput();
+  String bases = RichEdit1->Text();
+  const std::size_t removed = RemoveNonBases(bases);
+  ProgressBar1->SetPosition(ProgressAfterSteps(ProgressBar1->Position(), bases.size() + removed, ProgressBar1->Max()));
+  ProgressBar1->Hide();
+  if (removed > 0) {
+    RichEdit1->SetText(bases);
+    Say(RemovedCharactersMessage(removed, InSpanish(*this)));
+  }
+  // Nothing left: refused as the "No" answer refuses, not shown as zero bases.
+  if (bases.empty()) {
+    Say(*this, kCannotBeUsed);
+    SmoothLabelLength->Hide();
+    return;
+  }
+  BtnEscribir->Click();
+  Label1->SetCaption("Nucleotide");
+  LabelOpen->Hide();
+}
+
+// The display is made whole from the working sequence, so ListBox1 holds only
+// this sequence's lines whoever called.
+void TForm23::BtnEscribirClick(TObject*) {
+  RichEdit1->SetText(UpperCase(RichEdit1->Text()));
+  const String bases = FuncionQuitaEspaciosNumeros(RichEdit1->Text());
+  SmoothLabelLength->Caption.SetText("Sequence length= " + std::to_string(Utf8Length(bases)));
+  SmoothLabelLength->Show();
+  std::vector<String> lines = singlesequence::SequenceDisplayLines(bases);
+  const String shown = JoinedLines(lines);
+  ListBox1->Items()->TakeLines(std::move(lines));
+  RichEdit2->SetText(shown);
+  RichEdit2->Font().SetName("Courier New");
+  RichEdit2->SetSelStart(0);
+}
+
+void TForm23::RichEdit2Change(TObject*) { LabelOpen->Hide(); }
+
+// ---------------------------------------------------------------- example
+
+void TForm23::ButtonExampleClick(TObject*) {
+  BtnResetClick(BtnReset);
+  Label1->SetCaption("Nucleotide");
+  RichEdit1->SetText(kExampleTemplate);
+  BtnEscribir->Click();
+  // In this order, each write running its box's change rule.
+  const std::pair<TEdit*, const char*> conditions[] = {
+      {EditGCS, "50"},         {EdRangeGC, "2"},        {EditLengthS, "18"}, {EditLengthAS, "18"},
+      {EditLengthMin, "450"},  {EditLengthMax, "500"},  {EditRepeat, "2"},   {TMvar, "2"},
+      {TMVarAs, "2"},          {TMUser, "66"},          {TMUserAs, "66"},    {EditDINT, "2"},
+  };
+  for (const auto& [edit, text] : conditions) edit->SetText(text);
+  ButtonTM->Click();
+  ButtonTMAS->Click();
+  Say(*this, kExampleLoaded);
+}
+
+// ---------------------------------------------------------------- clipboard commands
+
+void TForm23::Cut3Click(TObject*) {
+  if (RichEdit2->Focused()) RichEdit2->CutToClipboard();
+}
+
+void TForm23::MenuItem15Click(TObject* sender) { Cut3Click(sender); }
+
+// From a list, the primer of the selected row as the row lists it; with no
+// selected row nothing is copied.
+void TForm23::Copy3Click(TObject*) {
+  if (RichEdit2->Focused()) RichEdit2->CopyToClipboard();
+  String primer;
+  if (ListBoxSense->Focused() && ListBoxSense->ItemIndex() >= 0) {
+    primer = singlesequence::ParseSensePrimerItem(ListBoxSense->Items()->Get(ListBoxSense->ItemIndex())).primer;
+  } else if (ListBoxAntiSense->Focused() && ListBoxAntiSense->ItemIndex() >= 0) {
+    primer =
+        singlesequence::ParseAntisensePrimerItem(ListBoxAntiSense->Items()->Get(ListBoxAntiSense->ItemIndex())).primer;
+  } else {
+    return;
+  }
+  EditTemporal->SetText(primer);
+  EditTemporal->SelectAll();
+  EditTemporal->CopyToClipboard();
+}
+
+void TForm23::MenuItem16Click(TObject* sender) { Copy3Click(sender); }
 
 }  // namespace quenvar

@@ -328,23 +328,4 @@ void TForm23::FuncionPrimerPrimerClick(TObject*) {
   ShowCounts(*this);
 }
 
-// ---------------------------------------------------------------- the typed sequence
-
-// Stand-in until the sequence input provides this member (to reconcile with
-// primers_form23_input.cpp): the paste's steps without its reset, so the
-// conditions stay. A nucleotide text is accepted and displayed as the type
-// check accepts it; any other text goes to the type check's questions.
-bool TForm23::TakeTypedSequence() {
-  if (!RichEdit1->Text().empty() || RichEdit2->Text().empty()) return false;
-  RichEdit1->SetText(RichEdit2->Text());
-  if (FuncionTipoSecuencia(FuncionQuitaEspaciosNumeros(RichEdit1->Text())) == 1) {
-    Label1->SetCaption("Nucleotide");
-    BtnEscribir->Click();
-    LabelOpen->Hide();
-  } else {
-    TipoSecuencia->Click();
-  }
-  return Label1->Caption() == "Nucleotide";
-}
-
 }  // namespace quenvar

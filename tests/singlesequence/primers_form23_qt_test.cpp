@@ -4,8 +4,6 @@
 // single-window-<language>.ppm, for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 #include "singlesequence/pair_search.h"
 #include "singlesequence/primers_form23.h"
 #include "singlesequence/sequence_display.h"
+#include "support/shots.h"
 
 namespace quenvar {
 namespace {
@@ -28,15 +27,6 @@ int Colours(const ws::PaintDevice& image) {
   return static_cast<int>(colours.size());
 }
 
-void WritePpm(const ws::PaintDevice& image, const std::string& path) {
-  const auto size = image.Extent();
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << size.width << ' ' << size.height << "\n255\n";
-  for (const std::uint32_t argb : image.Pixels()) {
-    const char rgb[3] = {static_cast<char>(argb >> 16), static_cast<char>(argb >> 8), static_cast<char>(argb)};
-    out.write(rgb, 3);
-  }
-}
 
 // The window created and shown in a new application on the desktop.
 TForm23* ShowWindow(std::unique_ptr<TApplication>& app) {
@@ -79,9 +69,7 @@ TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
       EXPECT_GE(Colours(*QtUser::Grab(c)), 3) << c->Name();
     }
     const auto image = QtUser::Grab(form);
-    if (const char* dir = std::getenv("QUENVAR_SHOT_DIR")) {
-      WritePpm(*image, std::string(dir) + "/single-window-" + l.language + ".ppm");
-    }
+    testing::WriteShot(*image, std::string("single-window-") + l.language);
   }
   // The maker's logo takes the hand cursor when the pointer enters it.
   form->ImageZev->SetCursor(crDefault);
@@ -99,9 +87,7 @@ TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
   for (TControl* c : std::initializer_list<TControl*>{form->SmoothLabel3, form->PanelFind, form->Panel2}) {
     EXPECT_GE(Colours(*QtUser::Grab(c)), 3) << c->Name();
   }
-  if (const char* dir = std::getenv("QUENVAR_SHOT_DIR")) {
-    WritePpm(*QtUser::Grab(form), std::string(dir) + "/single-window-all.ppm");
-  }
+  testing::WriteShot(*QtUser::Grab(form), "single-window-all");
   app.reset();
   Form23 = nullptr;
 }
@@ -161,9 +147,7 @@ TEST(SingleWindowSearchQtTest, TheExampleSearchedOnTheDesktop) {
   EXPECT_EQ(QtUser::ShownText(form->Label26), "238");
   EXPECT_EQ(QtUser::ShownText(form->Label27), "238");
   EXPECT_TRUE(QtUser::WidgetVisible(form->SmoothLabel3));
-  if (const char* dir = std::getenv("QUENVAR_SHOT_DIR")) {
-    WritePpm(*QtUser::Grab(form), std::string(dir) + "/single-window-pairs.ppm");
-  }
+  testing::WriteShot(*QtUser::Grab(form), "single-window-pairs");
 
   QtUser::Click(form->SmoothButton2);
   QtUser::ProcessEvents();
