@@ -13,7 +13,6 @@
 #include "singlesequence/pair_search.h"
 #include "singlesequence/primers_form23.h"
 #include "toolkit/funcionquitaespaciosnumeros.h"
-#include "toolkit/funciontiposecuencia.h"
 #include "toolkit/search_text.h"
 
 namespace quenvar {
