@@ -174,6 +174,18 @@ TForm26::TForm26(TComponent* owner) : TForm(owner) {
   DoCreate();
 }
 
+TForm26::~TForm26() {
+  if (Form26 != this) return;
+  Form26 = nullptr;
+  if (!Application) return;
+  for (int i = Application->ComponentCount() - 1; i >= 0; --i) {
+    if (auto* other = dynamic_cast<TForm26*>(Application->Components(i)); other && other != this) {
+      Form26 = other;
+      return;
+    }
+  }
+}
+
 void TForm26::FormCreate(TObject*) {
   BtnPANTALLA->Click();
   ButtonIDIOMA->Click();

@@ -13,6 +13,8 @@ namespace quenvar {
 class TForm26 : public TForm {
  public:
   explicit TForm26(TComponent* owner);
+  // Form26 goes over to the newest analysis window still there.
+  ~TForm26() override;
   const char* ClassName() const override { return "TForm26"; }
 
   // Header and command row.
@@ -115,6 +117,11 @@ class TForm26 : public TForm {
   void BtnPRINTClick(TObject* sender);
   void Button2Click(TObject* sender);
   void Button3Click(TObject* sender);
+
+  // Writes a primer box as its change handler leaves it, but without the
+  // analysis the change runs: a window that fills both boxes runs the
+  // analysis once afterwards, so each of its messages shows once.
+  void WritePrimerBox(TEdit* box, const String& text) { WriteBackPrimer(box, text); }
 
  private:
   // A panel's result boxes in the order the analysis writes them.

@@ -9,6 +9,7 @@
 namespace quenvar {
 
 enum class ExampleSetId;
+class TForm26;
 
 class TForm33 : public TForm {
  public:
@@ -264,6 +265,20 @@ class TForm33 : public TForm {
   // Lists the record under a unique name and writes it into the sequence text.
   String AddSequenceRecord(const String& wanted_name, const String& sequence, RecordPlace place);
   void ShowSequenceCount();
+
+  // Hand-over: the selected primers sent to a new analysis window, and the
+  // logo's web page (primers2sequences_form33_handover.cpp).
+ public:
+  void BitBtn7Click(TObject* sender);
+  void ImageZevClick(TObject* sender);
+  // Opens a web page on the desktop; a test puts a recorder here.
+  std::function<bool(const String&)> OpenWebPage;
+
+ private:
+  void RegisterHandOverHandlers();
+  TForm26* OpenAnalysisWindow();
+  void SayHandOver(const char* english, const char* spanish);
+  bool AskHandOver(const char* english, const char* spanish);
 };
 
 extern TForm33* Form33;

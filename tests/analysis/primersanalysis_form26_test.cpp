@@ -221,6 +221,7 @@ class MessageSpyWidgetset final : public ws::Widgetset {
   void SetClipboardText(const std::string& text) override { inner_.SetClipboardText(text); }
   ws::Size ScreenSize() override { return inner_.ScreenSize(); }
   bool OpenUrl(const std::string& url) override { return inner_.OpenUrl(url); }
+  void Post(std::function<void()> task) override { inner_.Post(std::move(task)); }
   void Run() override { inner_.Run(); }
   void Quit() override { inner_.Quit(); }
   void ProcessMessages() override { inner_.ProcessMessages(); }

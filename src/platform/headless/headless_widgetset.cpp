@@ -68,6 +68,7 @@ ScriptedDialog* HeadlessWidgetset::Next(ScriptedDialog::Kind kind, const std::st
 
 int HeadlessWidgetset::MessageBox(const ws::MessageRequest& request) {
   messages_.push_back({request.caption, request.text, request.buttons, request.is_error});
+  if (on_message) on_message(messages_.back());
   const auto kind = request.is_error ? ScriptedDialog::Kind::Error : ScriptedDialog::Kind::Message;
   auto* d = Next(kind, request.text);
   if (!d) return request.buttons == ws::MessageButtons::YesNo ? ws::kIdNo : ws::kIdCancel;
@@ -106,6 +107,13 @@ bool HeadlessWidgetset::FontDialog(ws::FontDialogRequest&) {
 }
 
 void HeadlessWidgetset::Print(const ws::PrintJob& job) { prints_.push_back(job); }
+
+void HeadlessWidgetset::ProcessMessages() {
+  // A task may post another: that one waits for the next turn.
+  std::vector<std::function<void()>> tasks;
+  tasks.swap(posted_);
+  for (auto& task : tasks) task();
+}
 
 bool HeadlessWidgetset::OpenUrl(const std::string& url) {
   urls_.push_back(url);

@@ -68,6 +68,9 @@ class HeadlessWidgetset final : public ws::Widgetset {
   void ExpectPrintDialog(bool accept);
   void ExpectFontDialog(bool accept);
   const std::vector<RecordedMessage>& Messages() const { return messages_; }
+  // Runs as each message box comes up, before it is answered: a test looks at
+  // the windows as the user sees them behind the box.
+  std::function<void(const RecordedMessage&)> on_message;
   const std::vector<ws::PrintJob>& Prints() const { return prints_; }
   // Unexpected dialogs, in order; with the leftover answers, what a test checks.
   const std::vector<std::string>& Failures() const { return failures_; }
@@ -104,7 +107,9 @@ class HeadlessWidgetset final : public ws::Widgetset {
     if (on_run) on_run();
   }
   void Quit() override { quit_ = true; }
-  void ProcessMessages() override {}
+  // Runs what was posted, as the loop would on its next turn.
+  void ProcessMessages() override;
+  void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
   // Nothing to paint; counted, so a test sees that a long step kept its window alive.
   void ProcessMessagesExceptInput() override { ++keep_alive_calls_; }
   int KeepAliveCalls() const { return keep_alive_calls_; }
@@ -120,6 +125,7 @@ class HeadlessWidgetset final : public ws::Widgetset {
   std::vector<ws::PrintJob> prints_;
   std::vector<std::string> failures_;
   std::vector<std::string> urls_;
+  std::vector<std::function<void()>> posted_;
   std::string clipboard_;
   std::multimap<std::string, HeadlessPeer*> peers_;
   HeadlessPeer* focused_ = nullptr;

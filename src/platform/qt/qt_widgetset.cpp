@@ -133,6 +133,7 @@ class QtWidgetset final : public ws::Widgetset {
   }
 
   void ProcessMessages() override { QCoreApplication::processEvents(); }
+  void Post(std::function<void()> task) override { QTimer::singleShot(0, qApp, std::move(task)); }
   void ProcessMessagesExceptInput() override {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }

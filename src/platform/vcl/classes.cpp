@@ -450,4 +450,14 @@ void TComponent::InsertComponent(std::unique_ptr<TComponent> component) {
   components_.push_back(std::move(component));
 }
 
+std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* component) {
+  for (auto it = components_.begin(); it != components_.end(); ++it) {
+    if (it->get() != component) continue;
+    std::unique_ptr<TComponent> taken = std::move(*it);
+    components_.erase(it);
+    return taken;
+  }
+  return nullptr;
+}
+
 }  // namespace quenvar

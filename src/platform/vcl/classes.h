@@ -130,6 +130,8 @@ class TComponent : public TObject {
 
   // Takes ownership; components keep their creation order.
   void InsertComponent(std::unique_ptr<TComponent> component);
+  // Gives up ownership of one of its components; null when it owns no such one.
+  std::unique_ptr<TComponent> RemoveComponent(TComponent* component);
 
  private:
   String name_;

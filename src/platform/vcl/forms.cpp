@@ -1,6 +1,8 @@
 // Class-library layer: forms, application object, screen.
 #include "platform/vcl/forms.h"
 
+#include <algorithm>
+
 #include "platform/vcl/layout_reader.h"
 
 namespace quenvar {
@@ -8,14 +10,22 @@ namespace quenvar {
 TApplication* Application = nullptr;
 namespace {
 TScreen g_screen;
+// How many toolkit events are being handled, one inside the other.
+int g_delivery_depth = 0;
 }  // namespace
 TScreen* Screen = &g_screen;
 
 void DeliverEvent(const std::function<void()>& handler) {
+  ++g_delivery_depth;
   try {
     handler();
   } catch (...) {
     if (Application) Application->HandleException();
+  }
+  --g_delivery_depth;
+  // A form released inside a nested loop waits for the outermost event.
+  if (g_delivery_depth == 0 && Application && !Application->released_.empty()) {
+    Application->PostFreeReleasedForms();
   }
 }
 
@@ -58,6 +68,10 @@ void TCustomForm::Close() {
     return;
   }
   Hide();
+}
+
+void TCustomForm::Release() {
+  if (Application) Application->ReleaseForm(this);
 }
 
 void TCustomForm::SetWindowState(TWindowState state) {
@@ -164,6 +178,30 @@ void TApplication::Adopt(std::unique_ptr<TCustomForm> form) {
   auto* raw = form.get();
   InsertComponent(std::move(form));
   if (!main_form_) main_form_ = raw;
+}
+
+void TApplication::ReleaseForm(TCustomForm* form) {
+  if (form == main_form_) return;
+  if (std::find(released_.begin(), released_.end(), form) == released_.end()) released_.push_back(form);
+  PostFreeReleasedForms();
+}
+
+void TApplication::PostFreeReleasedForms() {
+  if (free_posted_ || !widgetset_) return;
+  free_posted_ = true;
+  widgetset_->Post([] {
+    if (Application) Application->FreeReleasedForms();
+  });
+}
+
+void TApplication::FreeReleasedForms() {
+  free_posted_ = false;
+  if (g_delivery_depth > 0) return;
+  std::vector<TCustomForm*> forms;
+  forms.swap(released_);
+  for (TCustomForm* form : forms) {
+    if (TComponent* owner = form->Owner()) owner->RemoveComponent(form).reset();
+  }
 }
 
 void TApplication::Run() {

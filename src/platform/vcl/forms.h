@@ -1,8 +1,10 @@
 // Class-library layer: forms, the application object and the screen.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <new>
+#include <vector>
 
 #include "platform/vcl/controls.h"
 #include "platform/vcl/dialogs.h"
@@ -30,6 +32,9 @@ class TCustomForm : public TWinControl {
   void Hide() { SetVisible(false); }
   // The main form's close ends the application; any other form is hidden.
   void Close();
+  // Frees the form once the loop has control again and no event is being
+  // handled, so a window can free itself from its own close.
+  void Release();
 
   TWindowState WindowState() const { return window_state_; }
   void SetWindowState(TWindowState state);
@@ -130,6 +135,10 @@ class TApplication : public TComponent {
   // Paints and timers only; what the user does waits for the loop.
   void ProcessMessagesExceptInput();
 
+  // Released forms are freed from the loop (TCustomForm::Release).
+  void ReleaseForm(TCustomForm* form);
+  void FreeReleasedForms();
+
   void ShowException(const Exception& e);
   // Shows the exception in flight; anything outside the Exception family
   // shows an empty message.
@@ -143,6 +152,10 @@ class TApplication : public TComponent {
   TCustomForm* main_form_ = nullptr;
   bool terminated_ = false;
   bool running_ = false;
+  std::vector<TCustomForm*> released_;
+  bool free_posted_ = false;
+  friend void DeliverEvent(const std::function<void()>& handler);
+  void PostFreeReleasedForms();
 };
 
 extern TApplication* Application;

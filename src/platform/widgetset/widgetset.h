@@ -290,6 +290,10 @@ class Widgetset {
 
   virtual Size ScreenSize() = 0;
   virtual bool OpenUrl(const std::string& url) = 0;
+  // Runs the task from the event loop, after the event being handled now has
+  // returned through the toolkit: a window is freed this way, never from
+  // inside one of its own events.
+  virtual void Post(std::function<void()> task) = 0;
 
   // Runs until Quit; ProcessMessages handles what is pending and returns.
   virtual void Run() = 0;
