@@ -9,22 +9,17 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
-#include <chrono>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/window_bench.h"
 #include "multisequence/primer_search.h"
 #include "multisequence/primers2sequences_form33.h"
 #include "toolkit/search_text.h"
 
-#ifdef QUENVAR_BENCH_QT
-#include "platform/qt/qt_user.h"
-#else
-#include "platform/headless/headless_widgetset.h"
-#endif
 
 namespace quenvar {
 namespace {
@@ -97,27 +92,9 @@ void Report(benchmark::State& state, std::size_t rows) {
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-#ifdef QUENVAR_BENCH_QT
-ws::Widgetset& Widgetset() { return qtws::QtUser::Desktop(); }
-void Settle(TForm33* form) {
-  qtws::QtUser::ProcessEvents();
-  qtws::QtUser::RepaintWindow(form);
-}
-// The sequence text is laid out a piece at a time while the loop is idle; a
-// user's click comes after that, so the timing starts after it too.
-void LetTheTextSettle(TForm33* form) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (std::chrono::steady_clock::now() < until) qtws::QtUser::ProcessEvents();
-  Settle(form);
-}
-#else
-ws::Widgetset& Widgetset() {
-  static headless::HeadlessWidgetset headless;
-  return headless;
-}
-void Settle(TForm33*) {}
-void LetTheTextSettle(TForm33*) {}
-#endif
+using bench::LetTheTextSettle;
+using bench::Settle;
+using bench::Widgetset;
 
 // A shown main window holding the sequences and the conditions.
 struct Window {
@@ -216,14 +193,3 @@ BENCHMARK_CAPTURE(BM_LengthPolymorphism_Engine, every_window, kEveryWindow)
 
 }  // namespace
 }  // namespace quenvar
-
-int main(int argc, char** argv) {
-#ifdef QUENVAR_BENCH_QT
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  quenvar::qtws::QtUser::Desktop();
-#endif
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

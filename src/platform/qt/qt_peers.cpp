@@ -455,6 +455,28 @@ bool SameFormat(const ws::CharFormat& a, const ws::CharFormat& b) {
          a.bold == b.bold;
 }
 
+// What a stretch of characters shows: colour, underline, weight.
+struct Look {
+  ws::Color color = 0;
+  bool underline = false, bold = false;
+  bool operator==(const Look&) const = default;
+};
+
+// The look of each stretch bounds[i] .. bounds[i + 1] under a list of formats,
+// a later format over an earlier one, `base` where none lies. Every format's
+// ends must be among the bounds.
+std::vector<Look> LooksOver(const std::vector<int>& bounds, const std::vector<ws::CharFormat>& formats,
+                            const Look& base, int last) {
+  std::vector<Look> looks(bounds.size() - 1, base);
+  for (const auto& r : formats) {
+    const int end = std::clamp(r.start + r.length, 0, last);
+    auto i = static_cast<std::size_t>(std::lower_bound(bounds.begin(), bounds.end(), std::clamp(r.start, 0, last)) -
+                                      bounds.begin());
+    for (; i + 1 < bounds.size() && bounds[i] < end; ++i) looks[i] = {r.color, r.underline, r.bold};
+  }
+  return looks;
+}
+
 // Plain text with character formats over ranges. Positions are the document's,
 // where a line break counts as one character, as the class library counts them.
 class TextPeerImpl final : public QtControl, public ws::TextPeer {
@@ -467,6 +489,8 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     Watch(text()->viewport());
     QObject::connect(text(), &QTextEdit::textChanged, this, [this] {
       if (!widget_ || updating_ > 0) return;
+      // Typing moved the formats shown: the next formats start from scratch.
+      applied_known_ = false;
       const std::string plain = FromQ(text()->toPlainText());
       Send([&](ws::PeerListener& l) { l.UserTextChanged(plain); });
     });
@@ -482,6 +506,7 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     text()->setCurrentCharFormat(BaseFormat());
     text()->setPlainText(ToQ(value));
     applied_.clear();
+    applied_known_ = true;
   }
   void SetSelection(int start, int length) override {
     if (!widget_) return;
@@ -515,6 +540,7 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     text()->document()->setDefaultFont(plain);
     ResetFormat();
     applied_.clear();
+    applied_known_ = true;
     ApplyFormats(formats_);
   }
   void SetFormats(const std::vector<ws::CharFormat>& formats) override {
@@ -527,13 +553,15 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
  private:
   QTextEdit* text() const { return static_cast<QTextEdit*>(widget_.data()); }
 
-  QTextCharFormat BaseFormat() const {
+  Look BaseLook() const { return {font_.color, font_.underline, font_.bold}; }
+  static QTextCharFormat FormatOf(const Look& look) {
     QTextCharFormat f;
-    f.setForeground(ToQColor(font_.color));
-    f.setFontUnderline(font_.underline);
-    f.setFontWeight(font_.bold ? QFont::Bold : QFont::Normal);
+    f.setForeground(ToQColor(look.color));
+    f.setFontUnderline(look.underline);
+    f.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
     return f;
   }
+  QTextCharFormat BaseFormat() const { return FormatOf(BaseLook()); }
 
   void ResetFormat() {
     QTextCursor cursor(text()->document());
@@ -542,28 +570,49 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     text()->setCurrentCharFormat(BaseFormat());
   }
 
-  // Formats only grow between replacements of the text: apply the new tail, or
-  // everything again when the list is not an extension of what is shown.
+  // Formats grow between replacements of the text: apply the new tail. A list
+  // that is no extension (a format over the whole text replaced the others)
+  // changes only the stretches whose look differs, since every character whose
+  // format is set is laid out again, and a megabase takes a second for that.
   void ApplyFormats(const std::vector<ws::CharFormat>& formats) {
-    bool extends = formats.size() >= applied_.size();
+    bool extends = applied_known_ && formats.size() >= applied_.size();
     for (std::size_t i = 0; extends && i < applied_.size(); ++i) extends = SameFormat(formats[i], applied_[i]);
-    std::size_t first = applied_.size();
-    if (!extends) {
+    if (!applied_known_) {
       ResetFormat();
-      first = 0;
+      applied_.clear();
+      applied_known_ = true;
+      extends = true;
     }
     const int last = text()->document()->characterCount() - 1;
     QTextCursor cursor(text()->document());
     cursor.beginEditBlock();
-    for (std::size_t i = first; i < formats.size(); ++i) {
-      const auto& r = formats[i];
-      cursor.setPosition(std::clamp(r.start, 0, last));
-      cursor.setPosition(std::clamp(r.start + r.length, 0, last), QTextCursor::KeepAnchor);
-      QTextCharFormat f;
-      f.setForeground(ToQColor(r.color));
-      f.setFontUnderline(r.underline);
-      f.setFontWeight(r.bold ? QFont::Bold : QFont::Normal);
-      cursor.mergeCharFormat(f);
+    const auto format = [&](int from, int to, const Look& look) {
+      cursor.setPosition(from);
+      cursor.setPosition(to, QTextCursor::KeepAnchor);
+      cursor.mergeCharFormat(FormatOf(look));
+    };
+    if (extends) {
+      for (std::size_t i = applied_.size(); i < formats.size(); ++i) {
+        const auto& r = formats[i];
+        format(std::clamp(r.start, 0, last), std::clamp(r.start + r.length, 0, last), {r.color, r.underline, r.bold});
+      }
+    } else {
+      std::vector<int> bounds{0, last};
+      const auto add_bounds = [&](const std::vector<ws::CharFormat>& list) {
+        for (const auto& r : list) {
+          bounds.push_back(std::clamp(r.start, 0, last));
+          bounds.push_back(std::clamp(r.start + r.length, 0, last));
+        }
+      };
+      add_bounds(applied_);
+      add_bounds(formats);
+      std::sort(bounds.begin(), bounds.end());
+      bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+      const std::vector<Look> before = LooksOver(bounds, applied_, BaseLook(), last);
+      const std::vector<Look> after = LooksOver(bounds, formats, BaseLook(), last);
+      for (std::size_t i = 0; i < after.size(); ++i) {
+        if (before[i] != after[i]) format(bounds[i], bounds[i + 1], after[i]);
+      }
     }
     cursor.endEditBlock();
     applied_ = formats;
@@ -580,6 +629,7 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
   bool rich_;
   ws::FontDesc font_;
   std::vector<ws::CharFormat> formats_, applied_;
+  bool applied_known_ = true;  // applied_ is what the document shows
 };
 
 // ---------------------------------------------------------------- combo boxes
