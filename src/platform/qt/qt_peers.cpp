@@ -31,6 +31,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -450,11 +451,6 @@ class DatePeer final : public QtControl, public ws::EditPeer {
 
 // ---------------------------------------------------------------- memos and rich edits
 
-bool SameFormat(const ws::CharFormat& a, const ws::CharFormat& b) {
-  return a.start == b.start && a.length == b.length && a.color == b.color && a.underline == b.underline &&
-         a.bold == b.bold;
-}
-
 // What a stretch of characters shows: colour, underline, weight.
 struct Look {
   ws::Color color = 0;
@@ -489,8 +485,10 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     Watch(text()->viewport());
     QObject::connect(text(), &QTextEdit::textChanged, this, [this] {
       if (!widget_ || updating_ > 0) return;
-      // Typing moved the formats shown: the next formats start from scratch.
+      // Typing moved the formats shown, and the class library drops its
+      // formats with the old text: the next formats start from a plain text.
       applied_known_ = false;
+      formats_.clear();
       const std::string plain = FromQ(text()->toPlainText());
       Send([&](ws::PeerListener& l) { l.UserTextChanged(plain); });
     });
@@ -505,6 +503,8 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     // so the document is laid out once (a megabase line takes a second a layout).
     text()->setCurrentCharFormat(BaseFormat());
     text()->setPlainText(ToQ(value));
+    // A new text comes without formats, also those still waiting to be shown.
+    formats_.clear();
     applied_.clear();
     applied_known_ = true;
   }
@@ -543,11 +543,18 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     applied_known_ = true;
     ApplyFormats(formats_);
   }
+  // A handler sets formats many times in a row (a colour, then a style,
+  // stretch after stretch): they are shown together when the loop is next
+  // idle, so that each stretch is laid out once.
   void SetFormats(const std::vector<ws::CharFormat>& formats) override {
     formats_ = formats;
-    if (!widget_ || !rich_) return;
-    UpdateLock lock(updating_);
-    ApplyFormats(formats);
+    if (!widget_ || !rich_ || formats_posted_) return;
+    formats_posted_ = true;
+    QTimer::singleShot(0, text(), [this] {
+      formats_posted_ = false;
+      UpdateLock lock(updating_);
+      ApplyFormats(formats_);
+    });
   }
 
  private:
@@ -570,51 +577,46 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     text()->setCurrentCharFormat(BaseFormat());
   }
 
-  // Formats grow between replacements of the text: apply the new tail. A list
-  // that is no extension (a format over the whole text replaced the others)
-  // changes only the stretches whose look differs, since every character whose
-  // format is set is laid out again, and a megabase takes a second for that.
+  // Only the stretches whose look changed are formatted, since every character
+  // whose format is set is laid out again (a megabase takes a second). Changed
+  // stretches near each other are laid out together, distant ones apart: one
+  // edit lays out everything between its first and its last change.
   void ApplyFormats(const std::vector<ws::CharFormat>& formats) {
-    bool extends = applied_known_ && formats.size() >= applied_.size();
-    for (std::size_t i = 0; extends && i < applied_.size(); ++i) extends = SameFormat(formats[i], applied_[i]);
     if (!applied_known_) {
       ResetFormat();
       applied_.clear();
       applied_known_ = true;
-      extends = true;
     }
     const int last = text()->document()->characterCount() - 1;
-    QTextCursor cursor(text()->document());
-    cursor.beginEditBlock();
-    const auto format = [&](int from, int to, const Look& look) {
-      cursor.setPosition(from);
-      cursor.setPosition(to, QTextCursor::KeepAnchor);
-      cursor.mergeCharFormat(FormatOf(look));
+    std::vector<int> bounds{0, last};
+    const auto add_bounds = [&](const std::vector<ws::CharFormat>& list) {
+      for (const auto& r : list) {
+        bounds.push_back(std::clamp(r.start, 0, last));
+        bounds.push_back(std::clamp(r.start + r.length, 0, last));
+      }
     };
-    if (extends) {
-      for (std::size_t i = applied_.size(); i < formats.size(); ++i) {
-        const auto& r = formats[i];
-        format(std::clamp(r.start, 0, last), std::clamp(r.start + r.length, 0, last), {r.color, r.underline, r.bold});
+    add_bounds(applied_);
+    add_bounds(formats);
+    std::sort(bounds.begin(), bounds.end());
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    const std::vector<Look> before = LooksOver(bounds, applied_, BaseLook(), last);
+    const std::vector<Look> after = LooksOver(bounds, formats, BaseLook(), last);
+    constexpr int kNear = 4096;
+    QTextCursor cursor(text()->document());
+    int edit_end = -1;  // end of the last change of the open edit, -1 when none is open
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      if (before[i] == after[i]) continue;
+      if (edit_end >= 0 && bounds[i] - edit_end > kNear) {
+        cursor.endEditBlock();
+        edit_end = -1;
       }
-    } else {
-      std::vector<int> bounds{0, last};
-      const auto add_bounds = [&](const std::vector<ws::CharFormat>& list) {
-        for (const auto& r : list) {
-          bounds.push_back(std::clamp(r.start, 0, last));
-          bounds.push_back(std::clamp(r.start + r.length, 0, last));
-        }
-      };
-      add_bounds(applied_);
-      add_bounds(formats);
-      std::sort(bounds.begin(), bounds.end());
-      bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
-      const std::vector<Look> before = LooksOver(bounds, applied_, BaseLook(), last);
-      const std::vector<Look> after = LooksOver(bounds, formats, BaseLook(), last);
-      for (std::size_t i = 0; i < after.size(); ++i) {
-        if (before[i] != after[i]) format(bounds[i], bounds[i + 1], after[i]);
-      }
+      if (edit_end < 0) cursor.beginEditBlock();
+      cursor.setPosition(bounds[i]);
+      cursor.setPosition(bounds[i + 1], QTextCursor::KeepAnchor);
+      cursor.mergeCharFormat(FormatOf(after[i]));
+      edit_end = bounds[i + 1];
     }
-    cursor.endEditBlock();
+    if (edit_end >= 0) cursor.endEditBlock();
     applied_ = formats;
   }
 
@@ -630,6 +632,7 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
   ws::FontDesc font_;
   std::vector<ws::CharFormat> formats_, applied_;
   bool applied_known_ = true;  // applied_ is what the document shows
+  bool formats_posted_ = false;
 };
 
 // ---------------------------------------------------------------- combo boxes

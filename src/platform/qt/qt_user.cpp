@@ -347,6 +347,8 @@ std::pair<int, int> QtUser::ShownSelection(const TControl* control) {
 ws::Color QtUser::TextColorAt(const TControl* control, int position) {
   auto* text = qobject_cast<QTextEdit*>(WidgetOf(control));
   if (!text) throw Exception(control->Name() + " is not a text widget");
+  // Formats are shown when the loop is next idle.
+  QCoreApplication::processEvents();
   QTextCursor cursor(text->document());
   cursor.setPosition(position);
   cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
