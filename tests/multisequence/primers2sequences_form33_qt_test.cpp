@@ -4,8 +4,6 @@
 // main-window-<language>.ppm, for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,16 +29,6 @@ int Colours(const ws::PaintDevice& image, const Region& r) {
     for (int x = r.x; x < r.x + r.width; ++x) ++colours[image.Pixel(x, y)];
   }
   return static_cast<int>(colours.size());
-}
-
-void WritePpm(const ws::PaintDevice& image, const std::string& path) {
-  const auto size = image.Extent();
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << size.width << ' ' << size.height << "\n255\n";
-  for (const std::uint32_t argb : image.Pixels()) {
-    const char rgb[3] = {static_cast<char>(argb >> 16), static_cast<char>(argb >> 8), static_cast<char>(argb)};
-    out.write(rgb, 3);
-  }
 }
 
 TEST(MainWindowQtTest, BothLanguagesShowTheControls) {
@@ -74,9 +62,7 @@ TEST(MainWindowQtTest, BothLanguagesShowTheControls) {
     EXPECT_EQ(single, form->BitBtn2->Caption());
     const auto image = QtUser::Grab(form);
     for (const auto& r : regions) EXPECT_GE(Colours(*image, r), 3) << r.what;
-    if (const char* dir = std::getenv("QUENVAR_SHOT_DIR")) {
-      WritePpm(*image, std::string(dir) + "/main-window-" + l.language + ".ppm");
-    }
+    QtUser::SaveShot(form, std::string("main-window-") + l.language);
   }
   app.reset();
   Form33 = nullptr;

@@ -4,8 +4,6 @@
 // single-window-<language>.ppm, for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,16 +21,6 @@ int Colours(const ws::PaintDevice& image) {
   std::map<ws::Color, int> colours;
   for (const std::uint32_t pixel : image.Pixels()) ++colours[pixel];
   return static_cast<int>(colours.size());
-}
-
-void WritePpm(const ws::PaintDevice& image, const std::string& path) {
-  const auto size = image.Extent();
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << size.width << ' ' << size.height << "\n255\n";
-  for (const std::uint32_t argb : image.Pixels()) {
-    const char rgb[3] = {static_cast<char>(argb >> 16), static_cast<char>(argb >> 8), static_cast<char>(argb)};
-    out.write(rgb, 3);
-  }
 }
 
 TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
@@ -68,10 +56,7 @@ TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
       EXPECT_TRUE(QtUser::WidgetVisible(c)) << c->Name();
       EXPECT_GE(Colours(*QtUser::Grab(c)), 3) << c->Name();
     }
-    const auto image = QtUser::Grab(form);
-    if (const char* dir = std::getenv("QUENVAR_SHOT_DIR")) {
-      WritePpm(*image, std::string(dir) + "/single-window-" + l.language + ".ppm");
-    }
+    QtUser::SaveShot(form, std::string("single-window-") + l.language);
   }
   // The maker's logo takes the hand cursor when the pointer enters it.
   form->ImageZev->SetCursor(crDefault);
@@ -89,9 +74,7 @@ TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
   for (TControl* c : std::initializer_list<TControl*>{form->SmoothLabel3, form->PanelFind, form->Panel2}) {
     EXPECT_GE(Colours(*QtUser::Grab(c)), 3) << c->Name();
   }
-  if (const char* dir = std::getenv("QUENVAR_SHOT_DIR")) {
-    WritePpm(*QtUser::Grab(form), std::string(dir) + "/single-window-all.ppm");
-  }
+  QtUser::SaveShot(form, "single-window-all");
   app.reset();
   Form23 = nullptr;
 }

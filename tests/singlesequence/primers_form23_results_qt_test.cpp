@@ -5,8 +5,6 @@
 // there as single-window-pair.ppm, for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,16 +20,6 @@ namespace quenvar {
 namespace {
 
 using qtws::QtUser;
-
-void WritePpm(const ws::PaintDevice& image, const std::string& path) {
-  const auto size = image.Extent();
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << size.width << ' ' << size.height << "\n255\n";
-  for (const std::uint32_t argb : image.Pixels()) {
-    const char rgb[3] = {static_cast<char>(argb >> 16), static_cast<char>(argb >> 8), static_cast<char>(argb)};
-    out.write(rgb, 3);
-  }
-}
 
 TEST(SingleWindowResultsQtTest, AClickedPairShowsOnTheMapThePanelAndTheSequence) {
   Form23 = nullptr;
@@ -83,9 +71,7 @@ TEST(SingleWindowResultsQtTest, AClickedPairShowsOnTheMapThePanelAndTheSequence)
   EXPECT_EQ(QtUser::TextColorAt(f->RichEdit2, line_start + b + 16), static_cast<ws::Color>(clRed));
   EXPECT_EQ(QtUser::TextColorAt(f->RichEdit2, line_start + b + 17), static_cast<ws::Color>(clBlack));
   EXPECT_EQ(QtUser::TextColorAt(f->RichEdit2, line_start + a + 30), static_cast<ws::Color>(clBlack));
-  if (const char* dir = std::getenv("QUENVAR_SHOT_DIR")) {
-    WritePpm(*QtUser::Grab(f), std::string(dir) + "/single-window-pair.ppm");
-  }
+  QtUser::SaveShot(f, "single-window-pair");
 
   // The first pair from the sense list: the earlier sites are black again.
   QtUser::SelectRow(f->ListBoxSense, 0);
