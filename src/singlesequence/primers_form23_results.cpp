@@ -77,7 +77,6 @@ void TForm23::ListBoxSenseClick(TObject* sender) {
     row = ListBoxAntiSense->ItemIndex();
   }
   if (row < 0) return;
-  Panel5->Show();
   // A list without that row keeps no selection.
   ListBoxSense->SetItemIndex(row);
   ListBoxAntiSense->SetItemIndex(row);
@@ -91,10 +90,12 @@ void TForm23::ListBoxSenseClick(TObject* sender) {
     Edit21->SetText(antisense.primer);
     Edit33->SetText(IntToStr(antisense.Position()));
   }
-  // A one-sided search leaves the other primer empty: no pair, no map.
+  // A one-sided search leaves the other primer empty: no pair, and no map,
+  // not even an earlier pair's, which the one-sided search hid.
   if (Edit20->Text().empty() || Edit21->Text().empty()) return;
   const std::int64_t length = Utf8Length(RichEdit1->Text());
   singlesequence::DrawPairMap(*Image4->Canvas(), singlesequence::PairMap(length, PairOfEdits(*this)));
+  Panel5->Show();
   ButtonSEGMENT->Click();
   BtnTagSequence->Click();
   Panel2->Show();

@@ -276,6 +276,7 @@ TEST_F(ResultDisplayWindowTest, OneFilledListShowsItsPrimerAndDrawsNothing) {
   User::SelectRow(f->ListBoxSense, 1);
   EXPECT_EQ(PairEdits(), (Lines{sequence.substr(39, 20), "40", "", ""}));
   EXPECT_EQ(f->ListBoxAntiSense->ItemIndex(), -1);
+  EXPECT_FALSE(f->Panel5->Visible());
   EXPECT_FALSE(f->Panel2->Visible());
   EXPECT_EQ(f->Image4->Canvas()->Pixel(25, 47), before);
   EXPECT_EQ(AtBase(40), kPlain);
