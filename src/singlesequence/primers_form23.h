@@ -277,6 +277,10 @@ class TForm23 : public TForm {
   void ButtonFindASClick(TObject* sender);
   void Image3Click(TObject* sender);
   void Image2Click(TObject* sender);
+  // Copy from a result list: the selected row's primer as the row lists it
+  // (never cut by a length box edited since), staged in EditTemporal; nothing
+  // without a selected row. The input's Copy runs it for a focused list.
+  void CopyListedPrimer(TListBox* list);
 
  private:
   // Each concern binds its handlers' names before the layout is read.

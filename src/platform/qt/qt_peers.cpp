@@ -31,6 +31,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -450,9 +451,26 @@ class DatePeer final : public QtControl, public ws::EditPeer {
 
 // ---------------------------------------------------------------- memos and rich edits
 
-bool SameFormat(const ws::CharFormat& a, const ws::CharFormat& b) {
-  return a.start == b.start && a.length == b.length && a.color == b.color && a.underline == b.underline &&
-         a.bold == b.bold;
+// What a stretch of characters shows: colour, underline, weight.
+struct Look {
+  ws::Color color = 0;
+  bool underline = false, bold = false;
+  bool operator==(const Look&) const = default;
+};
+
+// The look of each stretch bounds[i] .. bounds[i + 1] under a list of formats,
+// a later format over an earlier one, `base` where none lies. Every format's
+// ends must be among the bounds.
+std::vector<Look> LooksOver(const std::vector<int>& bounds, const std::vector<ws::CharFormat>& formats,
+                            const Look& base, int last) {
+  std::vector<Look> looks(bounds.size() - 1, base);
+  for (const auto& r : formats) {
+    const int end = std::clamp(r.start + r.length, 0, last);
+    auto i = static_cast<std::size_t>(std::lower_bound(bounds.begin(), bounds.end(), std::clamp(r.start, 0, last)) -
+                                      bounds.begin());
+    for (; i + 1 < bounds.size() && bounds[i] < end; ++i) looks[i] = {r.color, r.underline, r.bold};
+  }
+  return looks;
 }
 
 // Plain text with character formats over ranges. Positions are the document's,
@@ -467,6 +485,10 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     Watch(text()->viewport());
     QObject::connect(text(), &QTextEdit::textChanged, this, [this] {
       if (!widget_ || updating_ > 0) return;
+      // Typing moved the formats shown, and the class library drops its
+      // formats with the old text: the next formats start from a plain text.
+      applied_known_ = false;
+      formats_.clear();
       const std::string plain = FromQ(text()->toPlainText());
       Send([&](ws::PeerListener& l) { l.UserTextChanged(plain); });
     });
@@ -481,7 +503,10 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     // so the document is laid out once (a megabase line takes a second a layout).
     text()->setCurrentCharFormat(BaseFormat());
     text()->setPlainText(ToQ(value));
+    // A new text comes without formats, also those still waiting to be shown.
+    formats_.clear();
     applied_.clear();
+    applied_known_ = true;
   }
   void SetSelection(int start, int length) override {
     if (!widget_) return;
@@ -515,25 +540,35 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     text()->document()->setDefaultFont(plain);
     ResetFormat();
     applied_.clear();
+    applied_known_ = true;
     ApplyFormats(formats_);
   }
+  // A handler sets formats many times in a row (a colour, then a style,
+  // stretch after stretch): they are shown together when the loop is next
+  // idle, so that each stretch is laid out once.
   void SetFormats(const std::vector<ws::CharFormat>& formats) override {
     formats_ = formats;
-    if (!widget_ || !rich_) return;
-    UpdateLock lock(updating_);
-    ApplyFormats(formats);
+    if (!widget_ || !rich_ || formats_posted_) return;
+    formats_posted_ = true;
+    QTimer::singleShot(0, text(), [this] {
+      formats_posted_ = false;
+      UpdateLock lock(updating_);
+      ApplyFormats(formats_);
+    });
   }
 
  private:
   QTextEdit* text() const { return static_cast<QTextEdit*>(widget_.data()); }
 
-  QTextCharFormat BaseFormat() const {
+  Look BaseLook() const { return {font_.color, font_.underline, font_.bold}; }
+  static QTextCharFormat FormatOf(const Look& look) {
     QTextCharFormat f;
-    f.setForeground(ToQColor(font_.color));
-    f.setFontUnderline(font_.underline);
-    f.setFontWeight(font_.bold ? QFont::Bold : QFont::Normal);
+    f.setForeground(ToQColor(look.color));
+    f.setFontUnderline(look.underline);
+    f.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
     return f;
   }
+  QTextCharFormat BaseFormat() const { return FormatOf(BaseLook()); }
 
   void ResetFormat() {
     QTextCursor cursor(text()->document());
@@ -542,30 +577,46 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     text()->setCurrentCharFormat(BaseFormat());
   }
 
-  // Formats only grow between replacements of the text: apply the new tail, or
-  // everything again when the list is not an extension of what is shown.
+  // Only the stretches whose look changed are formatted, since every character
+  // whose format is set is laid out again (a megabase takes a second). Changed
+  // stretches near each other are laid out together, distant ones apart: one
+  // edit lays out everything between its first and its last change.
   void ApplyFormats(const std::vector<ws::CharFormat>& formats) {
-    bool extends = formats.size() >= applied_.size();
-    for (std::size_t i = 0; extends && i < applied_.size(); ++i) extends = SameFormat(formats[i], applied_[i]);
-    std::size_t first = applied_.size();
-    if (!extends) {
+    if (!applied_known_) {
       ResetFormat();
-      first = 0;
+      applied_.clear();
+      applied_known_ = true;
     }
     const int last = text()->document()->characterCount() - 1;
+    std::vector<int> bounds{0, last};
+    const auto add_bounds = [&](const std::vector<ws::CharFormat>& list) {
+      for (const auto& r : list) {
+        bounds.push_back(std::clamp(r.start, 0, last));
+        bounds.push_back(std::clamp(r.start + r.length, 0, last));
+      }
+    };
+    add_bounds(applied_);
+    add_bounds(formats);
+    std::sort(bounds.begin(), bounds.end());
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    const std::vector<Look> before = LooksOver(bounds, applied_, BaseLook(), last);
+    const std::vector<Look> after = LooksOver(bounds, formats, BaseLook(), last);
+    constexpr int kNear = 4096;
     QTextCursor cursor(text()->document());
-    cursor.beginEditBlock();
-    for (std::size_t i = first; i < formats.size(); ++i) {
-      const auto& r = formats[i];
-      cursor.setPosition(std::clamp(r.start, 0, last));
-      cursor.setPosition(std::clamp(r.start + r.length, 0, last), QTextCursor::KeepAnchor);
-      QTextCharFormat f;
-      f.setForeground(ToQColor(r.color));
-      f.setFontUnderline(r.underline);
-      f.setFontWeight(r.bold ? QFont::Bold : QFont::Normal);
-      cursor.mergeCharFormat(f);
+    int edit_end = -1;  // end of the last change of the open edit, -1 when none is open
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      if (before[i] == after[i]) continue;
+      if (edit_end >= 0 && bounds[i] - edit_end > kNear) {
+        cursor.endEditBlock();
+        edit_end = -1;
+      }
+      if (edit_end < 0) cursor.beginEditBlock();
+      cursor.setPosition(bounds[i]);
+      cursor.setPosition(bounds[i + 1], QTextCursor::KeepAnchor);
+      cursor.mergeCharFormat(FormatOf(after[i]));
+      edit_end = bounds[i + 1];
     }
-    cursor.endEditBlock();
+    if (edit_end >= 0) cursor.endEditBlock();
     applied_ = formats;
   }
 
@@ -580,6 +631,8 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
   bool rich_;
   ws::FontDesc font_;
   std::vector<ws::CharFormat> formats_, applied_;
+  bool applied_known_ = true;  // applied_ is what the document shows
+  bool formats_posted_ = false;
 };
 
 // ---------------------------------------------------------------- combo boxes

@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -347,6 +349,8 @@ std::pair<int, int> QtUser::ShownSelection(const TControl* control) {
 ws::Color QtUser::TextColorAt(const TControl* control, int position) {
   auto* text = qobject_cast<QTextEdit*>(WidgetOf(control));
   if (!text) throw Exception(control->Name() + " is not a text widget");
+  // Formats are shown when the loop is next idle.
+  QCoreApplication::processEvents();
   QTextCursor cursor(text->document());
   cursor.setPosition(position);
   cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
@@ -384,5 +388,18 @@ void QtUser::PaintWindow(const TControl* control) {
 }
 
 void QtUser::RepaintWindow(const TControl* control) { WidgetOf(control)->window()->repaint(); }
+
+void QtUser::SaveShot(const TControl* control, const std::string& name) {
+  const char* dir = std::getenv("QUENVAR_SHOT_DIR");
+  if (!dir) return;
+  const auto image = Grab(control);
+  const auto size = image->Extent();
+  std::ofstream out(std::string(dir) + "/" + name + ".ppm", std::ios::binary);
+  out << "P6\n" << size.width << ' ' << size.height << "\n255\n";
+  for (const std::uint32_t argb : image->Pixels()) {
+    const char rgb[3] = {static_cast<char>(argb >> 16), static_cast<char>(argb >> 8), static_cast<char>(argb)};
+    out.write(rgb, 3);
+  }
+}
 
 }  // namespace quenvar::qtws

@@ -90,6 +90,9 @@ class QtUser {
   static std::unique_ptr<ws::PaintDevice> Grab(const TControl* control);
   // Repaints the control's window on the screen right now, every widget of it.
   static void RepaintWindow(const TControl* control);
+  // With QUENVAR_SHOT_DIR set, writes what the control shows there as
+  // <name>.ppm, for a person to look at; otherwise does nothing.
+  static void SaveShot(const TControl* control, const std::string& name);
 };
 
 }  // namespace quenvar::qtws

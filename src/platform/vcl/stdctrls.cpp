@@ -35,13 +35,13 @@ void TEdit::Change() {
 }
 
 void TEdit::SetSelStart(int start) {
-  sel_start_ = std::clamp(start, 0, Utf8Length(SelectionBase()));
+  sel_start_ = std::clamp(start, 0, SelectionBaseLength());
   sel_length_ = 0;
   SyncSelection();
 }
 
 void TEdit::SetSelLength(int length) {
-  sel_length_ = std::clamp(length, 0, Utf8Length(SelectionBase()) - sel_start_);
+  sel_length_ = std::clamp(length, 0, SelectionBaseLength() - sel_start_);
   SyncSelection();
 }
 
@@ -69,7 +69,7 @@ void TEdit::SetSelText(const String& text) {
 
 void TEdit::SelectAll() {
   sel_start_ = 0;
-  sel_length_ = Utf8Length(SelectionBase());
+  sel_length_ = SelectionBaseLength();
   SyncSelection();
 }
 
@@ -168,6 +168,7 @@ void TCustomMemo::LinesChanged() {
   if (syncing_) return;
   text_current_ = false;
   lines_current_ = true;
+  peer_length_ = -1;
   sel_start_ = sel_length_ = 0;
   TextReplaced();
   if (auto* p = PeerAs<ws::EditPeer>()) p->SetText(PeerText());
@@ -179,6 +180,7 @@ void TCustomMemo::SetText(const String& text) {
   text_ = text;
   text_current_ = true;
   lines_current_ = false;
+  peer_length_ = -1;
   sel_start_ = sel_length_ = 0;
   TextReplaced();
   if (auto* p = PeerAs<ws::EditPeer>()) p->SetText(PeerText());
@@ -215,6 +217,21 @@ std::string ToCrlf(const std::string& text) {
 
 }  // namespace
 
+int TCustomMemo::SelectionBaseLength() {
+  if (peer_length_ < 0) {
+    // As PeerText() makes it: CR LF, a lone CR and a lone LF are one character each.
+    const String& t = Text();
+    int n = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;
+      if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
+      ++n;
+    }
+    peer_length_ = n;
+  }
+  return peer_length_;
+}
+
 void TCustomMemo::ReplaceSelectionBase(const std::string& text) { SetText(ToCrlf(text)); }
 
 void TCustomMemo::InitPeer() {
@@ -234,6 +251,7 @@ void TCustomMemo::UserTextChanged(const std::string& text) {
   text_ = std::move(crlf);
   text_current_ = true;
   lines_current_ = false;
+  peer_length_ = -1;
   TextReplaced();
   Change();
 }
@@ -246,6 +264,7 @@ bool TCustomMemo::SetLayoutProperty(const std::string& name, const LayoutValue& 
     syncing_ = false;
     lines_current_ = true;
     text_current_ = false;
+    peer_length_ = -1;
   } else if (name == "WordWrap") {
     word_wrap_ = AsBool(v);
   } else if (name == "ScrollBars") {
@@ -303,6 +322,9 @@ void TRichEdit::ApplyFormat(const ws::CharFormat& format) {
   auto f = format;
   f.start = sel_start_;
   f.length = sel_length_;
+  // A format over the whole text hides every earlier one: a text reset to one
+  // look at each use keeps a short list.
+  if (f.start == 0 && f.length == SelectionBaseLength()) formats_.clear();
   formats_.push_back(f);
   if (auto* p = PeerAs<ws::TextPeer>()) p->SetFormats(formats_);
 }

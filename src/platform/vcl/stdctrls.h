@@ -43,6 +43,8 @@ class TEdit : public TWinControl {
   void SyncSelection();
   // The text in which selections count characters, and its replacement.
   virtual std::string SelectionBase() { return text_; }
+  // Its characters, which bound a selection.
+  virtual int SelectionBaseLength() { return Utf8Length(text_); }
   virtual void ReplaceSelectionBase(const std::string& text) { SetText(text); }
 
   String text_;
@@ -71,6 +73,9 @@ class TCustomMemo : public TEdit {
   // Plain text for the peer: line breaks as "\n".
   std::string PeerText();
   std::string SelectionBase() override { return PeerText(); }
+  // Counted once per text: a rich edit holding megabases takes many
+  // selections in a row (tagging), each bounded by this length.
+  int SelectionBaseLength() override;
   void ReplaceSelectionBase(const std::string& text) override;
   virtual void TextReplaced() {}
 
@@ -80,6 +85,7 @@ class TCustomMemo : public TEdit {
   bool syncing_ = false;
   bool word_wrap_ = true;
   bool scroll_h_ = false, scroll_v_ = false;
+  int peer_length_ = -1;  // characters of PeerText(); -1 until counted
 
  private:
   void SyncLines();

@@ -441,6 +441,32 @@ TEST_F(QtWidgetsetTest, ARichEditsNewTextDropsTheOldColours) {
   EXPECT_EQ(QtUser::TextColorAt(form_->Rich1, 4), 0x000000u);
 }
 
+// A colour over the whole text replaces the earlier ones; what the user typed
+// since moved them, and the next colour starts from a plain text.
+TEST_F(QtWidgetsetTest, ARichEditsColourOverTheWholeTextReplacesTheOthers) {
+  form_->Rich1->SetText("ACGTACGT\r\nTTGGCCAA");
+  QtUser::ProcessEvents();
+  const auto colour = [&](int start, int length, TColor color) {
+    form_->Rich1->SetSelStart(start);
+    form_->Rich1->SetSelLength(length);
+    form_->Rich1->SelAttributes()->SetColor(color);
+  };
+  colour(2, 2, clRed);
+  colour(9, 3, clGreen);
+  colour(0, 17, clBlack);
+  colour(5, 2, clRed);
+  EXPECT_EQ(form_->Rich1->Formats().size(), 2u);
+  const std::pair<int, ws::Color> shown[] = {{2, 0x000000u}, {3, 0x000000u}, {5, 0x0000FFu}, {6, 0x0000FFu},
+                                             {7, 0x000000u}, {9, 0x000000u}, {11, 0x000000u}};
+  for (const auto& [position, rgb] : shown) EXPECT_EQ(QtUser::TextColorAt(form_->Rich1, position), rgb) << position;
+
+  form_->Rich1->SetSelStart(0);
+  QtUser::Type(form_->Rich1, "T");
+  colour(0, 1, clGreen);
+  EXPECT_EQ(QtUser::TextColorAt(form_->Rich1, 0), 0x008000u);
+  for (const int position : {6, 7, 8}) EXPECT_EQ(QtUser::TextColorAt(form_->Rich1, position), 0x000000u) << position;
+}
+
 TEST_F(QtWidgetsetTest, MessageBoxesAreAnsweredAndErrorsShown) {
   QtUser::AnswerNextMessage(IDYES);
   EXPECT_EQ(ShowMessageBox("Overwrite the file?", MB_YESNO | MB_ICONQUESTION), IDYES);

@@ -326,6 +326,27 @@ TEST_F(HeadlessTest, MemoAndRichEditShareLinesAndText) {
   EXPECT_EQ(ws.Prints()[0].lines, (std::vector<std::string>{"A", "B"}));
 }
 
+// A memo counts its characters once per text; every kind of change counts again.
+TEST_F(ComponentModelTest, MemoSelectionsFollowEveryChangeOfItsText) {
+  auto* other = new TTestForm(app.get(), {}, "object Form2: TTestForm\n  object Memo1: TMemo\n  end\nend\n");
+  app->Adopt(std::unique_ptr<TCustomForm>(other));
+  other->Show();
+  auto* memo = other->Get<TMemo>("Memo1");
+  memo->SetText("A\r\nB\rC\n\xC3\xB1");  // CR LF, a lone CR and a lone LF: one character each
+  memo->SelectAll();
+  EXPECT_EQ(memo->SelLength(), 7);
+  memo->Lines()->Add("XY");
+  memo->SetSelStart(100);
+  EXPECT_EQ(memo->SelStart(), 10);
+  User::Type(memo, "ACGT");
+  memo->SetSelStart(1);
+  memo->SetSelLength(100);
+  EXPECT_EQ(memo->SelLength(), 3);
+  memo->SetText("AC");
+  memo->SelectAll();
+  EXPECT_EQ(memo->SelText(), "AC");
+}
+
 TEST_F(HeadlessTest, CanvasRectangleLeavesRightAndBottomEdgesUnpainted) {
   TImage image(nullptr);
   image.SetBounds(0, 0, 20, 20);
