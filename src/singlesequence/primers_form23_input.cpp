@@ -333,18 +333,8 @@ void TForm23::MenuItem15Click(TObject* sender) { Cut3Click(sender); }
 // selected row nothing is copied.
 void TForm23::Copy3Click(TObject*) {
   if (RichEdit2->Focused()) RichEdit2->CopyToClipboard();
-  String primer;
-  if (ListBoxSense->Focused() && ListBoxSense->ItemIndex() >= 0) {
-    primer = singlesequence::ParseSensePrimerItem(ListBoxSense->Items()->Get(ListBoxSense->ItemIndex())).primer;
-  } else if (ListBoxAntiSense->Focused() && ListBoxAntiSense->ItemIndex() >= 0) {
-    primer =
-        singlesequence::ParseAntisensePrimerItem(ListBoxAntiSense->Items()->Get(ListBoxAntiSense->ItemIndex())).primer;
-  } else {
-    return;
-  }
-  EditTemporal->SetText(primer);
-  EditTemporal->SelectAll();
-  EditTemporal->CopyToClipboard();
+  else if (ListBoxSense->Focused()) CopyListedPrimer(ListBoxSense);
+  else if (ListBoxAntiSense->Focused()) CopyListedPrimer(ListBoxAntiSense);
 }
 
 void TForm23::MenuItem16Click(TObject* sender) { Copy3Click(sender); }
