@@ -60,13 +60,15 @@ TColor ShiftColorBrightness(TColor color, int amount) {
   return static_cast<TColor>(r | g << 8 | b << 16);
 }
 
-TColor DarkenedFaceColor(TColor color) {
+TColor ScaleColorValue(TColor color, double factor) {
   const TColor rgb = ColorToRGB(color);
   double h, s, v, r, g, b;
   RGBtoHSV(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF, h, s, v);
-  HSVtoRGB(h, s, v * 0.8, r, g, b);
+  HSVtoRGB(h, s, v * factor, r, g, b);
   return static_cast<TColor>(Round(r) | Round(g) << 8 | Round(b) << 16);
 }
+
+TColor DarkenedFaceColor(TColor color) { return ScaleColorValue(color, 0.8); }
 
 std::unique_ptr<TGPGraphicsPath> NewArcBottomPath(const TRect& r, int radius, int rise) {
   auto path = std::make_unique<TGPGraphicsPath>(FillModeAlternate);

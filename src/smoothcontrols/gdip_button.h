@@ -22,6 +22,9 @@ std::unique_ptr<TGPGraphicsPath> NewArcBottomPath(const TRect& rect, int radius,
 // A 2-pixel ring: the rounded outline of rect and of rect shrunk by 2 on each side.
 std::unique_ptr<TGPGraphicsPath> NewDoubleRoundedPath(const TRect& rect, int radius, TFillRoundingType kind);
 
+// The colour with its HSV value times factor, hue and saturation kept,
+// channels rounded (halves to even).
+TColor ScaleColorValue(TColor color, double factor);
 // The face colour of a pressed button without a colour of its own: the HSV
 // value times 0.8, hue and saturation kept.
 TColor DarkenedFaceColor(TColor color);
