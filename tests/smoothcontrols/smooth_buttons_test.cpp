@@ -341,3 +341,108 @@ TEST(ToggleButtonPixelTest, BevelStripDownColoursAndFocusDots) {
 
 }  // namespace
 }  // namespace quenvar::testing
+
+namespace quenvar::testing {
+namespace {
+
+TEST(SmoothButtonPropertiesTest, StylePresetsAndVersion) {
+  TSmoothToggleButton toggle(nullptr);
+  toggle.SetStylePreset(0);
+  EXPECT_EQ(toggle.Color(), TColor(0xE3B28D));
+  EXPECT_EQ(toggle.ColorDown(), TColor(0xAAD9FF));
+  EXPECT_EQ(toggle.ColorDisabled(), TColor(0xF2F2F2));
+  EXPECT_EQ(toggle.BevelColor(), TColor(0xE3B28D));
+  EXPECT_EQ(toggle.BevelColorDown(), TColor(0xAAD9FF));
+  EXPECT_EQ(toggle.BevelColorDisabled(), TColor(0xF2F2F2));
+  // 8 and indexes past 9 keep the colours but still copy them to the bevel.
+  toggle.SetBevelColor(clWhite);
+  toggle.SetStylePreset(8);
+  EXPECT_EQ(toggle.Color(), TColor(0xE3B28D));
+  EXPECT_EQ(toggle.BevelColor(), TColor(0xE3B28D));
+  toggle.SetVersion("9");
+  EXPECT_EQ(toggle.Version(), "1.1.0.1");
+
+  TSmoothButton push(nullptr);
+  push.SetStylePreset(9);
+  EXPECT_EQ(push.Color(), TColor(0xE7DCD5));
+  push.SetStylePreset(12);
+  EXPECT_EQ(push.Color(), TColor(0xE7DCD5));
+  EXPECT_EQ(push.BevelColor(), TColor(0xFFFFFF));
+  EXPECT_EQ(push.Version(), "1.6.0.1");
+}
+
+TEST(SmoothButtonPropertiesTest, ToggleAssignLeavesSpacingsEnabledAndArrowColour) {
+  TSmoothToggleButton a(nullptr), b(nullptr);
+  b.SetColor(0x112233);
+  b.SetBevelWidth(10);
+  b.SetCaption("Print");
+  b.SetGroupIndex(2);
+  b.SetHorizontalSpacing(9);
+  b.SetEnabled(false);
+  b.SetDropDownArrowColor(clRed);
+  b.Status.SetCaption("0");
+  b.Appearance.SetLayout(blPictureRight);
+  a.Assign(&b);
+  EXPECT_EQ(a.Color(), TColor(0x112233));
+  EXPECT_EQ(a.BevelWidth(), 10);
+  EXPECT_EQ(a.Caption(), "Print");
+  EXPECT_EQ(a.GroupIndex(), 2);
+  EXPECT_EQ(a.Status.Caption(), "0");
+  EXPECT_EQ(a.Appearance.Layout(), blPictureRight);
+  EXPECT_EQ(a.HorizontalSpacing(), 5);
+  EXPECT_TRUE(a.Enabled());
+  EXPECT_EQ(a.DropDownArrowColor(), TColor(0));
+}
+
+// Records the canvas pixels a paint sets; the GDI+ part goes to its own copy.
+class PixelLog final : public ws::PaintDevice {
+ public:
+  ws::Size Extent() const override { return {100, 40}; }
+  void SetPen(ws::Color, int, int) override {}
+  void SetBrush(ws::Color, int) override {}
+  void SetFont(const ws::FontDesc&) override {}
+  void Rectangle(int, int, int, int) override {}
+  void FillRect(int, int, int, int) override {}
+  void MoveTo(int x, int y) override { at_x = x, at_y = y; }
+  void LineTo(int x, int) override { lines.push_back({at_x, at_y, x}); }
+  void TextOut(int, int, const std::string&) override {}
+  int TextWidth(const std::string&) override { return 0; }
+  int TextHeight(const std::string&) override { return 0; }
+  ws::Color Pixel(int, int) const override { return 0; }
+  void SetPixel(int x, int y, ws::Color) override { pixels.push_back({x, y, 0}); }
+  void Draw(int, int, int, int, const ws::PaintDevice&) override {}
+  std::vector<std::uint32_t> Pixels() const override { return std::vector<std::uint32_t>(100 * 40); }
+  struct Span {
+    int x, y, x2;
+    friend bool operator==(const Span&, const Span&) = default;
+  };
+  int at_x = 0, at_y = 0;
+  std::vector<Span> lines, pixels;
+};
+
+class PaintedToggle : public TSmoothToggleButton {
+ public:
+  using TSmoothToggleButton::Paint;
+  using TSmoothToggleButton::TSmoothToggleButton;
+};
+
+TEST(ToggleButtonPaintTest, DropDownArrowCentredOrTenPixelsFromTheRight) {
+  PaintedToggle button(nullptr);
+  button.SetBounds(0, 0, 100, 40);
+  button.SetDropDownButton(true);
+  // Face after border and bevel 6: (4, 4, 92, 32); centred: ax = 4 + 87 div 2, ay = 4 + 27 div 2 + 1.
+  PixelLog centred;
+  button.Paint(centred);
+  ASSERT_EQ(centred.lines.size(), 2u);
+  EXPECT_EQ(centred.lines[0], (PixelLog::Span{47, 18, 52}));
+  EXPECT_EQ(centred.lines[1], (PixelLog::Span{48, 19, 51}));
+  EXPECT_EQ(centred.pixels.front(), (PixelLog::Span{49, 20, 0}));
+  button.SetCaption("Open");
+  PixelLog right;
+  button.Paint(right);
+  ASSERT_EQ(right.lines.size(), 2u);
+  EXPECT_EQ(right.lines[0], (PixelLog::Span{86, 18, 91}));
+}
+
+}  // namespace
+}  // namespace quenvar::testing
