@@ -842,12 +842,15 @@ class PaintPeerImpl final : public QtControl, public ws::PaintPeer {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) break;
+        ws::MouseButton button = ws::MouseButton::Left;
+        if (mouse->button() == Qt::RightButton) button = ws::MouseButton::Right;
+        else if (mouse->button() == Qt::MiddleButton) button = ws::MouseButton::Middle;
+        else if (mouse->button() != Qt::LeftButton) break;
         const QPoint at = mouse->position().toPoint();
         if (event->type() == QEvent::MouseButtonPress) {
-          Send([&](ws::PeerListener& l) { l.UserMouseDown(at.x(), at.y()); });
+          Send([&](ws::PeerListener& l) { l.UserMouseDown(at.x(), at.y(), button); });
         } else {
-          Send([&](ws::PeerListener& l) { l.UserMouseUp(at.x(), at.y()); });
+          Send([&](ws::PeerListener& l) { l.UserMouseUp(at.x(), at.y(), button); });
         }
         break;
       }
