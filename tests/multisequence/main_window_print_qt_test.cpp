@@ -1,11 +1,14 @@
 // The printed reports on the Qt widgetset, offscreen: the Species example searched
 // and printed whole through the print-selection panel, the InsertionDeletion
 // pairs printed at once, and the best-SNP report window's print, each to a PDF
-// read back with pdftotext and pdfinfo.
+// read back with pdftotext and pdfinfo. With QUENVAR_KEEP_PRINTS set to a folder,
+// the PDFs and pictures of the windows (PPM) are kept there to be looked at.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -40,6 +43,30 @@ std::string PdfInfo(const fs::path& pdf, const std::string& field) {
   if (at == std::string::npos) return "";
   const auto start = info.find_first_not_of(' ', at + field.size() + 1);
   return info.substr(start, info.find('\n', start) - start);
+}
+
+// Keeps a copy of a print, or a picture of a control, when asked to.
+const char* KeptFolder() {
+  const char* folder = std::getenv("QUENVAR_KEEP_PRINTS");
+  return folder && *folder ? folder : nullptr;
+}
+
+void Keep(const fs::path& pdf) {
+  if (const char* folder = KeptFolder()) fs::copy_file(pdf, fs::path(folder) / pdf.filename(), fs::copy_options::overwrite_existing);
+}
+
+void KeepPicture(const TControl* control, const std::string& name) {
+  const char* folder = KeptFolder();
+  if (!folder) return;
+  QtUser::ProcessEvents();
+  const auto image = QtUser::Grab(control);
+  const ws::Size size = image->Extent();
+  std::ofstream out(fs::path(folder) / (name + ".ppm"), std::ios::binary);
+  out << "P6\n" << size.width << " " << size.height << "\n255\n";
+  for (const std::uint32_t pixel : image->Pixels()) {
+    const char rgb[3] = {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8), static_cast<char>(pixel)};
+    out.write(rgb, 3);
+  }
 }
 
 class MainWindowPrintQtTest : public ::testing::Test {
@@ -82,6 +109,7 @@ TEST_F(MainWindowPrintQtTest, TheSpeciesSearchPrintsEveryListToPdf) {
   QtUser::Click(f->BtnPRINT);
   QtUser::ProcessEvents();
   EXPECT_TRUE(QtUser::WidgetVisible(f->Panel2));
+  KeepPicture(f, "species_print_selection");
   const fs::path pdf = folder_ / "species.pdf";
   QtUser::AnswerNextPrintDialog(pdf.string());
   QtUser::Click(f->RadioButton3);
@@ -89,6 +117,7 @@ TEST_F(MainWindowPrintQtTest, TheSpeciesSearchPrintsEveryListToPdf) {
   EXPECT_FALSE(QtUser::WidgetVisible(f->Panel2));
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_EQ(PdfInfo(pdf, "Title"), "Primer");
+  Keep(pdf);
   const std::string text = PdfText(pdf);
   for (const std::string& expected :
        {std::string("Application: Find similar/different primers"), std::string("Files compared"),
@@ -118,6 +147,7 @@ TEST_F(MainWindowPrintQtTest, TheInsertionDeletionPairsPrintAtOnce) {
   QtUser::Click(f->BtnPRINT);
   QtUser::ProcessEvents();
   ASSERT_TRUE(fs::exists(pdf));
+  Keep(pdf);
   const std::string text = PdfText(pdf);
   EXPECT_NE(text.find("Application: Find primers that detect length polymorphism"), std::string::npos);
   EXPECT_NE(text.find("Length between primers in sequence pairs"), std::string::npos);
@@ -131,15 +161,23 @@ TEST_F(MainWindowPrintQtTest, TheBestSnpWindowPrintsItsListsToPdf) {
   f->ListBoxAS->Items()->Add("TCGTACGTACGTACGTACGT");
   f->Show();
   QtUser::ProcessEvents();
+  KeepPicture(f, "form28");
   const fs::path pdf = folder_ / "best.pdf";
   QtUser::AnswerNextPrintDialog(pdf.string());
   QtUser::Click(f->BtnPRINT);
   QtUser::ProcessEvents();
   ASSERT_TRUE(fs::exists(pdf));
+  Keep(pdf);
   const std::string text = PdfText(pdf);
   EXPECT_NE(text.find("BEST PRIMERS"), std::string::npos);
   EXPECT_NE(text.find("PRIMERS ANTISENSE; reverse and complementary"), std::string::npos);
   EXPECT_NE(text.find("TCGTACGTACGTACGTACGT"), std::string::npos);
+  // The language switch as the window shows it.
+  QtUser::Click(Form33->BitEspanol);
+  f->ButtonIDIOMA->Click();
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::ShownText(f), "Cebadores");
+  KeepPicture(f, "form28_es");
   QtUser::Click(f->ButtonCERRAR);
   QtUser::ProcessEvents();
   EXPECT_FALSE(f->Visible());

@@ -1,5 +1,6 @@
 // Qt widgetset: printing a job on a QPrinter (a CUPS printer or a PDF file).
-// Lines longer than the page wrap, anywhere if need be (sequences have no spaces).
+// Lines longer than the page wrap, anywhere if need be (sequences have no spaces);
+// a line break inside a line starts a new one.
 // A print action's later documents on a file printer go to numbered files beside
 // the chosen one, since one window prints several documents after one dialog.
 #include <QFileInfo>
@@ -52,7 +53,7 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   double y = 0;
   bool page_has_content = false;
-  for (const auto& text : job.lines) {
+  const auto print_line = [&](const std::string& text) {
     QTextLayout layout(ToQ(text), font, &printer);
     layout.setTextOption(option);
     layout.beginLayout();
@@ -67,7 +68,7 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
       }
       y += metrics.lineSpacing();
       page_has_content = true;
-      continue;
+      return;
     }
     for (int i = 0; i < layout.lineCount(); ++i) {
       const QTextLine line = layout.lineAt(i);
@@ -80,6 +81,18 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
       y += h;
       page_has_content = true;
     }
+  };
+  // A line break inside a line (a result row names its record on a line of its
+  // own) starts a new line on paper, as the rich edit shows it.
+  for (const auto& text : job.lines) {
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t brk = text.find_first_of("\r\n", start);
+      if (brk == std::string::npos) break;
+      print_line(text.substr(start, brk - start));
+      start = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    print_line(start == 0 ? text : text.substr(start));
   }
 
   for (const auto& image : job.images) {
