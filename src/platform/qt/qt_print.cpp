@@ -3,6 +3,11 @@
 // a line break inside a line starts a new one.
 // A print action's later documents on a file printer go to numbered files beside
 // the chosen one, since one window prints several documents after one dialog.
+#include <cstdlib>  // defines __GLIBC__ on glibc
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -31,9 +36,33 @@ QImage ToQImage(const ws::PrintJob::Image& image) {
   return out;
 }
 
+// Qt's PDF engine takes two 10 MB buffers for every page it compresses. With
+// glibc's defaults each is mapped, or taken from the heap top and trimmed,
+// anew, which costs more than the page itself: for the job the allocator keeps
+// them, and gives the memory back afterwards.
+class PageBufferReuse {
+ public:
+  PageBufferReuse() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+  }
+  ~PageBufferReuse() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    malloc_trim(0);
+#endif
+  }
+  PageBufferReuse(const PageBufferReuse&) = delete;
+  PageBufferReuse& operator=(const PageBufferReuse&) = delete;
+};
+
 }  // namespace
 
 void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
+  const PageBufferReuse reuse;
   printer.setDocName(ToQ(job.title));
   printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   QPainter painter;
