@@ -279,7 +279,8 @@ class TForm33 : public TForm {
   // A search keeps the condition boxes' texts as it starts, so that a report of
   // its rows prints them even after the boxes are edited.
   void KeepSearchedConditions();
-  // What a report prints: the last search's conditions, or the boxes when none ran.
+  // What a report prints: the last search's conditions while its rows are
+  // listed, otherwise the boxes.
   ReportConditions ReportedConditions() const;
 
  private:

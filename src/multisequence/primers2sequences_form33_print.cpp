@@ -44,7 +44,13 @@ void TForm33::KeepSearchedConditions() {
 }
 
 ReportConditions TForm33::ReportedConditions() const {
-  if (searched_conditions_) return *searched_conditions_;
+  // With no rows listed (cleared, or nothing found) no search stands behind a
+  // report, and the boxes are what the user sees.
+  bool rows_listed = false;
+  for (const TListBox* list : {LBSame, LBSameAS, LBDifferent, LBDifferentAS, ListBoxSense, ListBoxAntiSense, LBSEQ}) {
+    rows_listed = rows_listed || list->Count() > 0;
+  }
+  if (searched_conditions_ && rows_listed) return *searched_conditions_;
   return {EditLengthS->Text(), EditGCS->Text(), EdRangeGC->Text(),     TMUser->Text(),
           TMvar->Text(),       EditRepeat->Text(), EditRepeatDint->Text()};
 }

@@ -258,6 +258,15 @@ TEST_F(LengthPolymorphismPrintTest, ReportsPrintTheConditionsTheRowsWereSearched
   EXPECT_EQ(Lines(unique.begin() + 8, unique.begin() + 14),
             (Lines{"Conditions", k5 + "Sense Primer Lenght= 4", k5 + "Proportion of GC= 50% \u00b1 0",
                    k5 + "TM= 12 \u00b1 0", k5 + "No Nucleotide Repeats >=1", k5 + "Dinucleotide repeats allowed =1"}));
+
+  // Once the rows are cleared, no search stands behind the report: the boxes print.
+  User::Click(f->BtnReset);
+  SetConditions("30", "40", "5", "7", "7", "70", "2");
+  const Lines cleared = PrintWith(f->RadioButton1);
+  ASSERT_GT(cleared.size(), 11u);
+  EXPECT_EQ(Lines(cleared.begin() + 6, cleared.begin() + 12),
+            (Lines{"Conditions", k5 + "Sense Primer Lenght= 30", k5 + "Proportion of GC= 40% \u00b1 5",
+                   k5 + "TM= 70 \u00b1 2", k5 + "No Nucleotide Repeats >=7", k5 + "Dinucleotide repeats allowed =7"}));
 }
 
 TEST_F(MainWindowPrintTest, ARepeatLimitThatIsNoNumberFailsTheLengthPolymorphismReport) {
