@@ -99,7 +99,8 @@ void TForm28::BtnPRINTClick(TObject*) {
 
   const std::string flag = MainWindowFlag();
   const ReportConditions conditions = Form33 ? Form33->ReportedConditions() : ReportConditions{};
-  const std::string repeat = flag == "En" ? IntToStr(static_cast<long long>(StrToInt(conditions.repeat)) + 1) : conditions.repeat;
+  const std::string repeat =
+      flag == "En" ? IntToStr(static_cast<long long>(StrToInt(conditions.repeat)) + 1) : conditions.repeat;
   const ReportItems files = Form33 ? ItemsOf(Form33->ListFiles) : ReportItems{};
   TStrings* text = RPrint->Lines();
   text->BeginUpdate();

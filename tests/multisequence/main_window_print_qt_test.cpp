@@ -52,7 +52,8 @@ const char* KeptFolder() {
 }
 
 void Keep(const fs::path& pdf) {
-  if (const char* folder = KeptFolder()) fs::copy_file(pdf, fs::path(folder) / pdf.filename(), fs::copy_options::overwrite_existing);
+  const char* folder = KeptFolder();
+  if (folder) fs::copy_file(pdf, fs::path(folder) / pdf.filename(), fs::copy_options::overwrite_existing);
 }
 
 void KeepPicture(const TControl* control, const std::string& name) {
