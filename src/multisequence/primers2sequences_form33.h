@@ -2,6 +2,9 @@
 // of its layout by name, and its handlers grouped by concern.
 #pragma once
 
+#include <optional>
+
+#include "multisequence/printed_reports.h"
 #include "platform/vcl/forms.h"
 #include "smoothcontrols/smooth_controls.h"
 #include "toolkit/row_budget.h"
@@ -279,6 +282,27 @@ class TForm33 : public TForm {
   TForm26* OpenAnalysisWindow();
   void SayHandOver(const char* english, const char* spanish);
   bool AskHandOver(const char* english, const char* spanish);
+
+  // Printed reports: the print-selection panel, the length-polymorphism report
+  // and the conditions each search ran with (primers2sequences_form33_print.cpp).
+ public:
+  void BtnPRINTClick(TObject* sender);
+  void RadioButton1Click(TObject* sender);
+  void RadioButton2Click(TObject* sender);
+  void RadioButton3Click(TObject* sender);
+  void Image2Click(TObject* sender);
+  // A search keeps the condition boxes' texts as it starts, so that a report of
+  // its rows prints them even after the boxes are edited.
+  void KeepSearchedConditions();
+  // What a report prints: the last search's conditions while its rows are
+  // listed, otherwise the boxes.
+  ReportConditions ReportedConditions() const;
+
+ private:
+  void RegisterPrintHandlers();
+  void PrintChosenLists(PrintSelection selection);
+  void PrintedReport(const std::function<void(const ReportSink&)>& compose);
+  std::optional<ReportConditions> searched_conditions_;
 };
 
 extern TForm33* Form33;

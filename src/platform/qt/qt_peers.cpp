@@ -682,11 +682,21 @@ class ComboPeerImpl final : public QtControl, public ws::ComboPeer {
 
 // ---------------------------------------------------------------- radio buttons
 
+// A native radio button takes a click anywhere in its bounds, not only on its
+// circle and caption: a wide button with a short caption is clickable all along.
+class WholeRadioButton final : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // Groups are the class library's business (it unchecks the siblings), so Qt's
 // own exclusivity is off; a click on the checked button keeps it checked.
 class RadioPeer final : public QtControl, public ws::CheckPeer {
  public:
-  RadioPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new QRadioButton(parent), listener) {
+  RadioPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new WholeRadioButton(parent), listener) {
     radio()->setAutoExclusive(false);
     QObject::connect(radio(), &QRadioButton::clicked, this, [this](bool checked) {
       if (!checked) {
