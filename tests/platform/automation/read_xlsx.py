@@ -5,11 +5,14 @@
   cell <TAB> row <TAB> column <TAB> data_type <TAB> value
   (for every cell that holds a value; with --dimensions only the sheet lines)
 
+Texts are shown as a spreadsheet program shows them: the _xHHHH_ escapes that
+the file format uses for control characters (a CR in a list item) are decoded.
 Values escape backslash, tab, CR and LF as \\\\, \\t, \\r, \\n.
 """
 import sys
 
 import openpyxl
+from openpyxl.utils.escape import unescape
 
 
 def escape(text):
@@ -30,8 +33,8 @@ def main():
             for cell in row:
                 if cell.value is None:
                     continue
-                out.write("cell\t%d\t%d\t%s\t%s\n" % (cell.row, cell.column, cell.data_type,
-                                                      escape(str(cell.value))))
+                value = unescape(cell.value) if isinstance(cell.value, str) else str(cell.value)
+                out.write("cell\t%d\t%d\t%s\t%s\n" % (cell.row, cell.column, cell.data_type, escape(value)))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,6 @@
 // into the user's cache or starts a desktop program.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -52,6 +51,7 @@ class WorkbookDesk {
   WorkbookDesk(const WorkbookDesk&) = delete;
   WorkbookDesk& operator=(const WorkbookDesk&) = delete;
 
+  const std::string& Cache() const { return cache_; }  // XDG_CACHE_HOME
   std::string Folder() const { return cache_ + "/quenvar"; }
   // Every file of the folder, sorted.
   std::vector<std::string> Files() const {
