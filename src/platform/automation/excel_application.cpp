@@ -122,8 +122,8 @@ struct Session {
       ::unlink(book->path.c_str());
       OleError("The workbook " + book->path + " could not be made");
     }
+    books.push_back(book);  // closed with the session, even when the sheet fails
     book->AddSheet();
-    books.push_back(book);
     return book;
   }
 
