@@ -78,6 +78,32 @@ TEST(MainWindowExportQtTest, TheWorkbookReachesTheDesktopAsAFileUrl) {
   Form33 = nullptr;
 }
 
+
+// Nothing opens .xlsx files: the desktop's message box says so in the window's
+// language, and no workbook is made.
+TEST(MainWindowExportQtTest, NotInstalledShowsTheMessageBox) {
+  testing::WorkbookDesk desk;
+  desk.opener->can_open = false;
+  Form33 = nullptr;
+  Form23 = nullptr;
+  auto app = std::make_unique<TApplication>(&QtUser::Desktop());
+  app->Title = "Quenvar";
+  auto* form = new TForm33(app.get());
+  Form33 = form;
+  app->Adopt(std::unique_ptr<TCustomForm>(form));
+  form->Show();
+  QtUser::ProcessEvents();
+  QtUser::Click(form->BitEspanol);
+  QtUser::AnswerNextMessage(1);
+  QtUser::Click(form->Excel1);
+  EXPECT_EQ(QtUser::LastMessageCaption(), "Quenvar");
+  EXPECT_EQ(QtUser::LastMessageText(),
+            "Probablemente Excel de Microsoft no está instalado, el programa no puede encontrarlo ");
+  EXPECT_TRUE(desk.Files().empty());
+  app.reset();
+  Form33 = nullptr;
+}
+
 }  // namespace
 }  // namespace quenvar
 
