@@ -35,6 +35,7 @@ TForm33::TForm33(TComponent* owner) : TForm(owner) {
   RegisterExampleHandlers();
   RegisterHandOverHandlers();
   RegisterPrintHandlers();
+  RegisterExportHandlers();
   ReadLayout("TForm33");
   BindControls();
   DoCreate();

@@ -7,6 +7,7 @@
 #include "multisequence/printed_reports.h"
 #include "platform/vcl/forms.h"
 #include "smoothcontrols/smooth_controls.h"
+#include "toolkit/result_workbook.h"
 #include "toolkit/row_budget.h"
 
 namespace quenvar {
@@ -303,6 +304,16 @@ class TForm33 : public TForm {
   void PrintChosenLists(PrintSelection selection);
   void PrintedReport(const std::function<void(const ReportSink&)>& compose);
   std::optional<ReportConditions> searched_conditions_;
+
+  // Export: the result lists of the current mode into a new workbook
+  // (primers2sequences_form33_export.cpp).
+ public:
+  void Excel1Click(TObject* sender);
+  // A worksheet's limits; a test gives smaller ones.
+  WorkbookLimits ExportLimits;
+
+ private:
+  void RegisterExportHandlers();
 };
 
 extern TForm33* Form33;
