@@ -33,6 +33,7 @@ TForm33::TForm33(TComponent* owner) : TForm(owner) {
   RegisterConditionHandlers();
   RegisterInputHandlers();
   RegisterExampleHandlers();
+  RegisterMapHandlers();
   ReadLayout("TForm33");
   BindControls();
   DoCreate();
