@@ -7,6 +7,7 @@
 // where each step also repaints the window.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <malloc.h>
 
 #include <random>
 #include <string>
@@ -26,17 +27,27 @@ using bench::Widgetset;
 
 std::vector<std::string> RandomSequences(int count, int bases) {
   std::mt19937_64 rng(static_cast<unsigned>(count) * 31u + static_cast<unsigned>(bases));
-  std::vector<std::string> sequences(static_cast<std::size_t>(count), std::string(static_cast<std::size_t>(bases), 'A'));
+  const std::string blank(static_cast<std::size_t>(bases), 'A');
+  std::vector<std::string> sequences(static_cast<std::size_t>(count), blank);
   for (std::string& s : sequences) {
     for (char& c : s) c = "ACGT"[rng() & 3];
   }
   return sequences;
 }
 
-void Report(benchmark::State& state, const TForm33* form) {
+// The heap in use now, in MB.
+double HeapInUseMB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// peak_MB: the whole process (texts, lists, toolkit); map_MB: the heap the window
+// holds more once the map is drawn and clicked than before its first drawing.
+void Report(benchmark::State& state, const TForm33* form, double before_map_mb) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["map_MB"] = HeapInUseMB() - before_map_mb;
   state.counters["operations"] = static_cast<double>(form->Image4->Metafile()->OperationCount());
 }
 
@@ -49,6 +60,25 @@ struct Window {
     app.CreateForm(Form33);
     form = Form33;
     form->Show();
+    Fill(count, bases);
+    form->PanelDelIn->Show();
+    LetTheTextSettle(form);
+    before_map_mb = HeapInUseMB();
+    form->DibujaSecuencia->Click();
+    Settle(form);
+  }
+  ~Window() {
+    form->Hide();
+    Form33 = nullptr;
+  }
+  void ClickRow(TListBox* list, int row) {
+    list->SetItemIndex(row);
+    list->Click();
+    Settle(form);
+  }
+  // The records, the file list, the length and the rows; what it builds on the
+  // way is freed before the map's memory is measured.
+  void Fill(int count, int bases) {
     const std::vector<std::string> sequences = RandomSequences(count, bases);
     std::string text;
     for (int i = 0; i < count; ++i) {
@@ -66,21 +96,10 @@ struct Window {
     const std::string antisense = SearchTextReverseComplement(downstream);
     form->ListBoxAntiSense->Items()->TakeLines({antisense, antisense});
     form->LBSEQ->Items()->TakeLines({"Seq1>=40-Seq2>=39", "Seq2>=39-Seq1>=40"});
-    form->PanelDelIn->Show();
-    form->DibujaSecuencia->Click();
-    LetTheTextSettle(form);
-  }
-  ~Window() {
-    form->Hide();
-    Form33 = nullptr;
-  }
-  void ClickRow(TListBox* list, int row) {
-    list->SetItemIndex(row);
-    list->Click();
-    Settle(form);
   }
   TApplication app;
   TForm33* form = nullptr;
+  double before_map_mb = 0;
 };
 
 void BM_MapRedraw(benchmark::State& state) {
@@ -89,7 +108,7 @@ void BM_MapRedraw(benchmark::State& state) {
     window.form->DibujaSecuencia->Click();
     Settle(window.form);
   }
-  Report(state, window.form);
+  Report(state, window.form, window.before_map_mb);
 }
 BENCHMARK(BM_MapRedraw)->Args({10'000, 1'000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -97,7 +116,7 @@ void BM_ListClick(benchmark::State& state) {
   Window window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   int row = 0;
   for (auto _ : state) window.ClickRow(window.form->LBSame, row ^= 1);
-  Report(state, window.form);
+  Report(state, window.form, window.before_map_mb);
 }
 BENCHMARK(BM_ListClick)
     ->Args({10'000, 1'000})
@@ -109,7 +128,7 @@ void BM_PairClick(benchmark::State& state) {
   Window window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   int row = 0;
   for (auto _ : state) window.ClickRow(window.form->LBSEQ, row ^= 1);
-  Report(state, window.form);
+  Report(state, window.form, window.before_map_mb);
 }
 BENCHMARK(BM_PairClick)->Args({2, 5'000'000})->Unit(benchmark::kMillisecond)->UseRealTime();
 

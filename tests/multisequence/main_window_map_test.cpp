@@ -189,6 +189,30 @@ TEST_F(MapWindowTest, DrawsEachRowFromTheWorkedValues) {
   EXPECT_EQ(std::pair(band.Texts()[1].x, band.Texts()[1].y), (std::pair{25, 20}));
 }
 
+// Every row is drawn, however many: the picture keeps operations, and a band
+// replays only the rows it shows.
+TEST_F(MapWindowTest, ABandOfAManyRowMapShowsItsOwnRows) {
+  Lines names, sequences;
+  for (int i = 1; i <= 10'000; ++i) {
+    names.push_back("Seq" + std::to_string(i));
+    sequences.push_back(std::string(static_cast<std::size_t>(i % 100 + 1), 'G'));
+  }
+  Load(names, sequences);
+  f->DibujaSecuencia->Click();
+  EXPECT_EQ(f->Image4->Height(), 200'000);
+  EXPECT_EQ(f->ScrollBox1->VertRange(), 200'020);
+  const headless::RasterImage band = Rows(9'998, 2);
+  // A caption of the row above may reach down into the band, so it is replayed too.
+  Lines captions;
+  for (const auto& text : band.Texts()) {
+    if (text.y >= 0) captions.push_back(text.text + " @" + std::to_string(text.y));
+  }
+  EXPECT_LE(band.Texts().size(), 3u);
+  EXPECT_EQ(captions, (Lines{"Seq9999>Sequence length: 100 nt @0", "Seq10000>Sequence length: 1 nt @20"}));
+  EXPECT_EQ(Span(band, 15, kBlack), (std::pair{25, 275}));
+  EXPECT_EQ(Span(band, 35, kBlack), (std::pair{25, 27}));
+}
+
 // Nothing divides by zero: empty sequences and an entry naming no record show
 // their captions with length 0 and no bar; no sequence at all leaves a white,
 // empty picture.
