@@ -36,6 +36,7 @@ TForm33::TForm33(TComponent* owner) : TForm(owner) {
   RegisterHandOverHandlers();
   RegisterPrintHandlers();
   RegisterExportHandlers();
+  RegisterMapHandlers();
   ReadLayout("TForm33");
   BindControls();
   DoCreate();

@@ -314,6 +314,29 @@ class TForm33 : public TForm {
 
  private:
   void RegisterExportHandlers();
+
+  // Sequence map and the result lists' clicks: the map drawn row by row, the
+  // clicked primer ticked, the length-polymorphism rows kept in step with their
+  // segments (primers2sequences_form33_map.cpp).
+ public:
+  void DibujaSecuenciaClick(TObject* sender);
+  void LBDifferentClick(TObject* sender);
+  void LBSameClick(TObject* sender);
+  void LBDifferentASClick(TObject* sender);
+  void LBSameASClick(TObject* sender);
+  void LBSameAllSClick(TObject* sender);
+  void LBSameAllASClick(TObject* sender);
+  void DeseleccionarClick(TObject* sender);
+  void ListBoxSenseClick(TObject* sender);
+  void ListBoxAntiSenseClick(TObject* sender);
+  void LBSEQClick(TObject* sender);
+
+ private:
+  class ShownMap;
+  void RegisterMapHandlers();
+  void DrawMap(const ShownMap& map);
+  void HighlightPrimer(TListBox* clicked, bool antisense);
+  void ShowLengthPolymorphismPair(TListBox* clicked);
 };
 
 extern TForm33* Form33;

@@ -824,10 +824,11 @@ class PaintWidget final : public QWidget {
   PaintWidget(QWidget* parent, ws::PeerListener** listener) : QWidget(parent), listener_(listener) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     if (!*listener_) return;
     QPainter painter(this);
-    QtWidgetDevice device(painter, width(), height());
+    const QRect exposed = event->rect();
+    QtWidgetDevice device(painter, width(), height(), {exposed.x(), exposed.y(), exposed.width(), exposed.height()});
     auto* listener = *listener_;
     Deliver([&] { listener->Paint(device); });
   }

@@ -655,7 +655,20 @@ TCanvas* TImage::Canvas() {
   return &canvas_;
 }
 
+TMetafile* TImage::Metafile() {
+  if (!metafile_) {
+    metafile_ = std::make_unique<TMetafile>();
+    metafile_->Canvas()->on_change = [this] { Invalidate(); };
+  }
+  metafile_->SetSize(Width(), Height());
+  return metafile_.get();
+}
+
 void TImage::Paint(ws::PaintDevice& device) {
+  if (metafile_) {
+    metafile_->Play(device, device.ClipBox());
+    return;
+  }
   if (canvas_ready_) {
     device.Draw(0, 0, canvas_.Width(), canvas_.Height(), *canvas_.Device());
     return;

@@ -76,6 +76,8 @@ class PaintDevice {
  public:
   virtual ~PaintDevice() = default;
   virtual Size Extent() const = 0;
+  // The part that a paint needs (a widget's exposed rectangle); all of it by default.
+  virtual Rect ClipBox() const { return {0, 0, Extent().width, Extent().height}; }
   virtual void SetPen(Color color, int width, int style) = 0;    // style: 0 solid, 5 clear
   virtual void SetBrush(Color color, int style) = 0;             // style: 0 solid, 1 clear
   virtual void SetFont(const FontDesc& font) = 0;
