@@ -7,6 +7,7 @@
 #include "forms/window_layouts.h"
 #include "multisequence/primers2sequences_form33.h"
 #include "multisequence/printed_reports.h"
+#include "toolkit/result_workbook.h"
 
 namespace quenvar {
 
@@ -111,6 +112,11 @@ void TForm28::BtnPRINTClick(TObject*) {
   RPrint->Clear();
 }
 
-void TForm28::Excel1Click(TObject*) {}
+// The two lists into a new workbook; the "not installed" message follows this
+// window's own flag, which nothing changes from "En".
+void TForm28::Excel1Click(TObject*) {
+  ResultWorkbook({{1, "Sense", ListBoxS->Items()}, {3, "Antisense", ListBoxAS->Items()}},
+                 LabelLanguaje->Caption());
+}
 
 }  // namespace quenvar

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "multisequence/bestsnpolprimers_form28.h"
 #include "multisequence/primers2sequences_form33.h"
 #include "singlesequence/primers_form23.h"
 #include "support/headless_fixture.h"
@@ -210,6 +211,32 @@ TEST_F(MainWindowExportTest, TheRowAfterAFullSheetStartsTheNext) {
   EXPECT_EQ(sheets[0].max_row, 1048576);
   EXPECT_EQ(sheets[1].max_row, 3);
   EXPECT_EQ(sheets[1].max_column, 7);
+}
+
+// The report window exports its two lists into columns 1 and 3; with no program
+// for workbooks its own flag, "En", chooses the English message even when the
+// main window is in Spanish.
+TEST_F(MainWindowExportTest, TheReportWindowExportsItsTwoLists) {
+  TForm33* main = Open();
+  HeadlessUser::Click(main->BitEspanol);
+  Form28 = nullptr;
+  app->CreateForm(Form28);
+  Form28->ListBoxS->Items()->Add("1-ACGT");
+  Form28->ListBoxS->Items()->Add("=2");
+  Form28->ListBoxAS->Items()->Add("TTGA-9");
+  const std::size_t before = desk.opener->opened.size();
+  Form28->Excel1->Click();  // nothing shows the window
+  ASSERT_EQ(desk.opener->opened.size(), before + 1);
+  const auto sheets = ReadXlsx(desk.opener->opened.back());
+  ASSERT_EQ(sheets.size(), 1u);
+  ExpectTextColumn(sheets[0], 1, "Sense", {"1-ACGT", "=2"});
+  ExpectTextColumn(sheets[0], 3, "Antisense", {"TTGA-9"});
+
+  desk.opener->can_open = false;
+  ws.ExpectMessage(kNotInstalledEn);
+  Form28->Excel1->Click();  // nothing shows the window
+  EXPECT_EQ(desk.opener->opened.size(), before + 1);
+  Form28 = nullptr;
 }
 
 }  // namespace
