@@ -171,7 +171,7 @@ void BM_IdenticalUnique_Engine(benchmark::State& state, Boxes boxes) {
   for (auto _ : state) {
     IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 2, Converted(boxes));
     state.PauseTiming();
-    Report(state, r.same.size() + r.different.size());
+    Report(state, r.same.Size() + r.different.Size());
     r = {};
     state.ResumeTiming();
   }
@@ -203,7 +203,7 @@ void BM_LengthPolymorphism_Engine(benchmark::State& state, Boxes boxes) {
   for (auto _ : state) {
     LengthPolymorphismResult r = FindLengthPolymorphismPrimers(text, {"Seq1", "Seq2"}, Converted(boxes));
     state.PauseTiming();
-    Report(state, r.sense.size());
+    Report(state, r.sense.Size());
     r = {};
     state.ResumeTiming();
   }

@@ -255,7 +255,7 @@ TEST_F(SearchWindowTest, ASearchOutOfRoomKeepsItsRowsAndSaysSo) {
   Load({"Seq1", "Seq2"}, {"AACGTT", "ACGTAA"});
   Set(kFourBases);
   // Room for the first two rows of the identical/unique lists.
-  f->SearchRowBudget = [] { return RowBudget(2 * RowBudget::RowCost(24)); };
+  f->SearchRowBudget = [] { return RowBudget(2 * RowBudget::BlockRowCost(24)); };
   ws.ExpectMessage("The search stopped at 2 rows; narrow the conditions to see every row.");
   User::Click(f->BtnPRIMERS);
   EXPECT_EQ(f->LBSame->Count() + f->LBDifferent->Count(), 2);
@@ -264,7 +264,7 @@ TEST_F(SearchWindowTest, ASearchOutOfRoomKeepsItsRowsAndSaysSo) {
   Set(kAnyFourBases);
   Spanish(true);
   // Room for one row of the three lists, and a little more.
-  f->SearchRowBudget = [] { return RowBudget(2 * RowBudget::RowCost(4) + RowBudget::RowCost(16) + 10); };
+  f->SearchRowBudget = [] { return RowBudget(2 * RowBudget::BlockRowCost(4) + RowBudget::BlockRowCost(16) + 10); };
   ws.ExpectMessage("La b\u00fasqueda se detuvo en 1 filas; restrinja las condiciones para ver todas las filas.");
   User::Click(f->BtnFindLP);
   EXPECT_EQ(f->ListBoxSense->Count(), 1);
