@@ -273,6 +273,44 @@ TEST_F(SearchWindowTest, ASearchOutOfRoomKeepsItsRowsAndSaysSo) {
   EXPECT_TRUE(f->PanelDelIn->Visible());
 }
 
+// A search's rows are released before the next search runs: tens of millions
+// of old rows must not share the memory with the new ones.
+TEST_F(SearchWindowTest, ARepeatedSearchReleasesTheOldRowsBeforeItRuns) {
+  const auto listed = [this] {
+    int rows = 0;
+    for (TListBox* list : {f->LBSame, f->LBDifferent, f->ListBoxSense, f->ListBoxAntiSense, f->LBSEQ}) {
+      rows += list->Count();
+    }
+    return rows;
+  };
+  const struct {
+    const char* name;
+    Lines sequences;
+    Boxes boxes;
+    TSmoothToggleButton* TForm33::*button;
+  } cases[] = {
+      {"identical/unique", {"AACGTT", "ACGTAA"}, kFourBases, &TForm33::BtnPRIMERS},
+      {"length polymorphism", {"CATGCTAGTC", "CATGCTTAGTC"}, kAnyFourBases, &TForm33::BtnFindLP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load({"Seq1", "Seq2"}, c.sequences);
+    Set(c.boxes);
+    User::Click(f->*c.button);
+    const int first = listed();
+    ASSERT_GT(first, 0);
+    int listed_at_start = -1;
+    f->SearchRowBudget = [&] {
+      listed_at_start = listed();
+      return RowBudget(1 << 20);
+    };
+    User::Click(f->*c.button);
+    EXPECT_EQ(listed_at_start, 0);
+    EXPECT_EQ(listed(), first);
+    f->SearchRowBudget = [] { return RowBudget::ForThisMachine(); };
+  }
+}
+
 // The engines count characters one byte each; the lists get whole UTF-8
 // characters back, and the extent counts characters, not bytes.
 TEST_F(SearchWindowTest, ASequenceWithEnyeGivesWholeCharacterRows) {
