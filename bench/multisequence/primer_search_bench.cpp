@@ -91,7 +91,7 @@ void BM_IdenticalUnique_Engine(benchmark::State& state, SearchConditions c) {
   std::size_t rows = 0;
   for (auto _ : state) {
     IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 2, c);
-    rows = r.same.size() + r.different.size();
+    rows = r.same.Size() + r.different.Size();
     benchmark::DoNotOptimize(r);
   }
   Rows(state, rows);
@@ -102,7 +102,7 @@ void BM_IdenticalUnique_Reference(benchmark::State& state, SearchConditions c) {
   std::size_t rows = 0;
   for (auto _ : state) {
     IdenticalUniqueResult r = reference::IdenticalUnique(text, 2, c);
-    rows = r.same.size() + r.different.size();
+    rows = r.same.Size() + r.different.Size();
     benchmark::DoNotOptimize(r);
   }
   Rows(state, rows);
@@ -120,7 +120,7 @@ void BM_LengthPolymorphism_Engine(benchmark::State& state, SearchConditions c) {
   std::size_t rows = 0;
   for (auto _ : state) {
     LengthPolymorphismResult r = FindLengthPolymorphismPrimers(set.text, set.names, c);
-    rows = r.sense.size();
+    rows = r.sense.Size();
     benchmark::DoNotOptimize(r);
   }
   Rows(state, rows);
@@ -131,7 +131,7 @@ void BM_LengthPolymorphism_Reference(benchmark::State& state, SearchConditions c
   std::size_t rows = 0;
   for (auto _ : state) {
     LengthPolymorphismResult r = reference::LengthPolymorphism(set.text, set.names, c);
-    rows = r.sense.size();
+    rows = r.sense.Size();
     benchmark::DoNotOptimize(r);
   }
   Rows(state, rows);
@@ -162,7 +162,7 @@ void BM_LengthPolymorphism_NoRows(benchmark::State& state, SearchConditions c, b
   for (auto _ : state) {
     LengthPolymorphismResult r = reference ? reference::LengthPolymorphism(set.text, set.names, c)
                                            : FindLengthPolymorphismPrimers(set.text, set.names, c);
-    rows = r.sense.size();
+    rows = r.sense.Size();
     benchmark::DoNotOptimize(r);
   }
   Rows(state, rows);

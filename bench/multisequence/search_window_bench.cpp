@@ -143,12 +143,28 @@ void BM_IdenticalUnique_Window(benchmark::State& state, Boxes boxes) {
   }
 }
 
+// The user's repeated click: each search clears the previous rows itself, in
+// the timed part, and the old rows must be gone before the new ones come.
+void BM_IdenticalUnique_WindowAgain(benchmark::State& state, Boxes boxes) {
+  Window window(RelatedPair(static_cast<std::size_t>(state.range(0))), boxes);
+  TForm33* form = window.form;
+  form->BtnPRIMERS->Click();
+  Settle(form);
+  for (auto _ : state) {
+    form->BtnPRIMERS->Click();
+    Settle(form);
+    state.PauseTiming();
+    Report(state, static_cast<std::size_t>(form->LBSame->Count() + form->LBDifferent->Count()));
+    state.ResumeTiming();
+  }
+}
+
 void BM_IdenticalUnique_Engine(benchmark::State& state, Boxes boxes) {
   const std::string text = ToSearchText(RecordsText(RelatedPair(static_cast<std::size_t>(state.range(0)))));
   for (auto _ : state) {
     IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 2, Converted(boxes));
     state.PauseTiming();
-    Report(state, r.same.size() + r.different.size());
+    Report(state, r.same.Size() + r.different.Size());
     r = {};
     state.ResumeTiming();
   }
@@ -159,6 +175,8 @@ BENCHMARK_CAPTURE(BM_IdenticalUnique_Engine, defaults, kDefaults)->Arg(5'000'000
 BENCHMARK_CAPTURE(BM_IdenticalUnique_Window, every_window, kEveryWindow)
     ->Arg(5'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IdenticalUnique_Engine, every_window, kEveryWindow)
+    ->Arg(5'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IdenticalUnique_WindowAgain, every_window, kEveryWindow)
     ->Arg(5'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_LengthPolymorphism_Window(benchmark::State& state, Boxes boxes) {
@@ -180,7 +198,7 @@ void BM_LengthPolymorphism_Engine(benchmark::State& state, Boxes boxes) {
   for (auto _ : state) {
     LengthPolymorphismResult r = FindLengthPolymorphismPrimers(text, {"Seq1", "Seq2"}, Converted(boxes));
     state.PauseTiming();
-    Report(state, r.sense.size());
+    Report(state, r.sense.Size());
     r = {};
     state.ResumeTiming();
   }
@@ -188,6 +206,22 @@ void BM_LengthPolymorphism_Engine(benchmark::State& state, Boxes boxes) {
 
 BENCHMARK_CAPTURE(BM_LengthPolymorphism_Window, every_window, kEveryWindow)
     ->Arg(10'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+void BM_LengthPolymorphism_WindowAgain(benchmark::State& state, Boxes boxes) {
+  Window window(IndelPair(static_cast<std::size_t>(state.range(0))), boxes);
+  TForm33* form = window.form;
+  form->BtnFindLP->Click();
+  Settle(form);
+  for (auto _ : state) {
+    form->BtnFindLP->Click();
+    Settle(form);
+    state.PauseTiming();
+    Report(state, static_cast<std::size_t>(form->ListBoxSense->Count()));
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK_CAPTURE(BM_LengthPolymorphism_WindowAgain, every_window, kEveryWindow)
+    ->Arg(10'000)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LengthPolymorphism_Engine, every_window, kEveryWindow)
     ->Arg(10'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -195,10 +195,12 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
     for (std::size_t k = 0; k < accepted[r].size(); ++k) same_count += sets.Count(entry++) != 1;
     entry += last_window_joins[r];
   }
-  result.same.reserve(same_count);
-  result.different.reserve(result.candidate_count - same_count);
+  result.same.Reserve(same_count, 0);
+  result.different.Reserve(result.candidate_count - same_count, 0);
   entry = 0;
-  for (std::size_t r = 0; r < records.size() && !budget.Spent(); ++r) {
+  std::string line;
+  bool budget_spent = false;
+  for (std::size_t r = 0; r < records.size() && !budget_spent; ++r) {
     const std::string_view s = records[r].sequence;
     for (std::uint32_t start : accepted[r]) {
       const std::string_view primer = s.substr(start, l);
@@ -208,51 +210,59 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
         size += l + 2 + records[k].title.size();
         ++count;
       });
-      if (!budget.Take(size)) break;
-      std::string line;
-      line.reserve(size);
+      RowBlock& list = count == 1 ? result.different : result.same;
+      if (list.Size() == kMaxListRows || !budget.TakeBlockRow(size)) {
+        budget_spent = true;
+        break;
+      }
+      line.clear();
       sets.ForEach(entry, [&](std::size_t k) {
         line.append(primer);
         line += ';';
         line.append(records[k].title);
         line += ';';
       });
-      (count == 1 ? result.different : result.same).push_back(std::move(line));
+      list.Append(line);
       ++entry;
     }
     entry += last_window_joins[r];
     std::vector<std::uint32_t>().swap(accepted[r]);
     steps.Advance(s.size());
   }
-  result.budget_spent = budget.Spent();
+  result.budget_spent = budget_spent;
+  result.same.ShrinkToFit();
+  result.different.ShrinkToFit();
   steps.Finish();
   return result;
 }
 
-BestSnpPairsResult BestSnpPairs(const std::vector<std::string>& lines, int primer_length, RowBudget budget) {
+BestSnpPairsResult BestSnpPairs(const RowBlock& lines, int primer_length, RowBudget budget) {
   // A prefix longer than a line is the whole line; a length of 1 or less compares
   // empty prefixes, which are all equal.
   const std::size_t prefix = primer_length > 1 ? static_cast<std::size_t>(primer_length) - 1 : 0;
   std::unordered_map<std::string_view, std::vector<std::size_t>> members;
-  std::vector<std::size_t> rank(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::vector<std::size_t>& group = members[std::string_view(lines[i]).substr(0, prefix)];
+  std::vector<std::size_t> rank(lines.Size());
+  for (std::size_t i = 0; i < lines.Size(); ++i) {
+    std::vector<std::size_t>& group = members[lines[i].substr(0, prefix)];
     rank[i] = group.size();
     group.push_back(i);
   }
   BestSnpPairsResult result;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::vector<std::size_t>& group = members[std::string_view(lines[i]).substr(0, prefix)];
+  for (std::size_t i = 0; i < lines.Size(); ++i) {
+    const std::vector<std::size_t>& group = members[lines[i].substr(0, prefix)];
     for (std::size_t k = rank[i] + 1; k < group.size(); ++k) {
-      const std::string& partner = lines[group[k]];
-      if (!budget.Take(lines[i].size()) || !budget.Take(partner.size())) {
+      const std::string_view partner = lines[group[k]];
+      if (result.pairs.Size() + 2 > kMaxListRows || !budget.TakeBlockRow(lines[i].size()) ||
+          !budget.TakeBlockRow(partner.size())) {
         result.budget_spent = true;
+        result.pairs.ShrinkToFit();
         return result;
       }
-      result.pairs.push_back(lines[i]);
-      result.pairs.push_back(partner);
+      result.pairs.Append(lines[i]);
+      result.pairs.Append(partner);
     }
   }
+  result.pairs.ShrinkToFit();
   return result;
 }
 

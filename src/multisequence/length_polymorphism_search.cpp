@@ -240,6 +240,7 @@ class PassSearch {
     std::vector<std::string> antisense(shared_of_.size());
     std::unordered_map<std::uint32_t, std::vector<PairRow>> recurring;
     std::vector<PairRow> computed;
+    std::string line;
     for (std::uint32_t i = 0; i < candidates_.size(); ++i) {
       const std::uint32_t s = candidates_[i];
       const std::vector<PairRow>* rows = &computed;
@@ -262,14 +263,15 @@ class PassSearch {
         const std::string b_text = std::to_string(d_b + length_);
         const std::string& name_b = partner_names_[row.k];
         const std::size_t line_size = name_a_.size() + a_text.size() + name_b.size() + b_text.size() + 5;
-        if (!budget.Take(sense.size()) || !budget.Take(antisense[t].size()) || !budget.Take(line_size)) {
+        if (result.sense.Size() == kMaxListRows || !budget.TakeBlockRow(sense.size()) ||
+            !budget.TakeBlockRow(antisense[t].size()) || !budget.TakeBlockRow(line_size)) {
           return false;
         }
-        result.sense.emplace_back(sense);
-        result.antisense.push_back(antisense[t]);
-        std::string& line = result.sequences.emplace_back();
-        line.reserve(line_size);
+        result.sense.Append(sense);
+        result.antisense.Append(antisense[t]);
+        line.clear();
         line.append(name_a_).append(">=").append(a_text).append("-").append(name_b).append(">=").append(b_text);
+        result.sequences.Append(line);
       }
       // A recurring text's rows are kept only until its last candidate.
       if (recurs && occurrences_[occurrence_begin_[s + 1] - 1] == i) recurring.erase(s);
@@ -414,7 +416,8 @@ LengthPolymorphismResult FindLengthPolymorphismPrimers(std::string_view sequence
     }
   }
   steps.Finish();
-  if (result.sense.empty() && !result.budget_spent) result.status = SearchStatus::kNoLengthPolymorphism;
+  for (RowBlock* rows : {&result.sense, &result.antisense, &result.sequences}) rows->ShrinkToFit();
+  if (result.sense.Empty() && !result.budget_spent) result.status = SearchStatus::kNoLengthPolymorphism;
   return result;
 }
 

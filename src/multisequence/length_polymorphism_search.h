@@ -9,6 +9,7 @@
 
 #include "multisequence/primer_conditions.h"
 #include "multisequence/sequence_records.h"
+#include "toolkit/row_block.h"
 #include "toolkit/row_budget.h"
 
 namespace quenvar {
@@ -21,9 +22,9 @@ struct LengthPolymorphismResult {
   // Row k of the three parallel result lists: ListBoxSense (the sense primer as it
   // stands in A), ListBoxAntiSense (reverse complement of the downstream window) and
   // LBSEQ (A + ">=" + a + "-" + B + ">=" + b, the segment lengths in A and B).
-  std::vector<std::string> sense;
-  std::vector<std::string> antisense;
-  std::vector<std::string> sequences;
+  RowBlock sense;
+  RowBlock antisense;
+  RowBlock sequences;
   // The hidden pair lists ListBox1 / ListBox2.
   PairLists pairs;
   // The rows stopped at the budget: the lists hold the rows found up to there, in
@@ -39,7 +40,8 @@ struct LengthPolymorphismResult {
 // A. Sequences are read by key (SequenceOfName); positions are first occurrences. A
 // window that recurs in A gives its rows again, as each candidate does. The names
 // are search text too, as the text's record keys and in the LBSEQ rows. Rows stop
-// when `budget` is spent.
+// when `budget` is spent (charged per row of each list) or a list holds
+// kMaxListRows.
 LengthPolymorphismResult FindLengthPolymorphismPrimers(std::string_view sequence_text,
                                                        const std::vector<std::string>& file_names,
                                                        const SearchConditions& conditions,

@@ -77,15 +77,17 @@ SearchedText ReadSearchedText(TForm33& f) {
   return searched;
 }
 
+// The pair lists: a row per ordered pair of names, few enough to hold as text.
 void TakeSearchRows(TListBox* list, std::vector<std::string>&& rows, bool plain_ascii) {
   SearchRowsToListText(rows, plain_ascii);
   list->Items()->TakeLines(std::move(rows));
 }
 
 // The result lists draw in a fixed-pitch font: a row's width is its characters
-// times one advance, so only the widest row needs finding, not measuring.
+// times one advance, so only the widest row needs finding, not measuring. A
+// search's list knows its widest row without making its rows.
 void FitExtentToWidestRow(TListBox* list) {
-  const std::size_t widest = WidestRowCharacters(list->Items()->Lines());
+  const std::size_t widest = list->Items()->WidestLineCharacters();
   if (widest == 0) return;
   TCanvas canvas;
   canvas.SetSize(1, 1);
@@ -149,9 +151,9 @@ void TForm33::FuncionSimDifClick(TObject*) {
     ListSize->Click();
     return;
   }
-  const std::size_t rows = result.same.size() + result.different.size();
-  TakeSearchRows(LBSame, std::move(result.same), searched.plain_ascii);
-  TakeSearchRows(LBDifferent, std::move(result.different), searched.plain_ascii);
+  const std::size_t rows = result.same.Size() + result.different.Size();
+  ShowSearchRows(*LBSame->Items(), std::move(result.same));
+  ShowSearchRows(*LBDifferent->Items(), std::move(result.different));
   ListSize->Click();
   if (result.budget_spent) ShowSearchMessage(RowBudgetMessage(rows, spanish));
 }
@@ -194,12 +196,12 @@ void TForm33::FuncionDelInClick(TObject*) {
   ProgressBar1->SetPosition(ProgressBar1->Max());
 
   const bool spanish = InSpanish(*this);
-  const std::size_t rows = result.sense.size();
+  const std::size_t rows = result.sense.Size();
   TakeSearchRows(ListBox1, std::move(result.pairs.first), searched.plain_ascii);
   TakeSearchRows(ListBox2, std::move(result.pairs.second), searched.plain_ascii);
-  TakeSearchRows(ListBoxSense, std::move(result.sense), searched.plain_ascii);
-  TakeSearchRows(ListBoxAntiSense, std::move(result.antisense), searched.plain_ascii);
-  TakeSearchRows(LBSEQ, std::move(result.sequences), searched.plain_ascii);
+  ShowSearchRows(*ListBoxSense->Items(), std::move(result.sense));
+  ShowSearchRows(*ListBoxAntiSense->Items(), std::move(result.antisense));
+  ShowSearchRows(*LBSEQ->Items(), std::move(result.sequences));
   ListSize->Click();
   if (result.status != SearchStatus::kOk) {
     ShowSearchMessage(SearchMessage(result.status, spanish));
@@ -233,15 +235,8 @@ void TForm33::BtnBestPrimersClick(TObject*) {
   const int length = StrToInt(EditLengthS->Text());
   const std::pair<TListBox*, TListBox*> lists[] = {{LBDifferent, LBBestS}, {LBDifferentAS, LBBestAS}};
   for (const auto& [from, to] : lists) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(from->Count()));
-    bool plain_ascii = true;
-    for (const String& line : from->Items()->Lines()) {
-      lines.push_back(ToSearchText(line));
-      plain_ascii = plain_ascii && IsPlainAscii(lines.back());
-    }
-    BestSnpPairsResult pairs = BestSnpPairs(lines, length, SearchRowBudget());
-    TakeSearchRows(to, std::move(pairs.pairs), plain_ascii);
+    BestSnpPairsResult pairs = BestSnpPairs(SearchRowsOfList(*from->Items()), length, SearchRowBudget());
+    ShowSearchRows(*to->Items(), std::move(pairs.pairs));
   }
 }
 

@@ -1,7 +1,7 @@
 // Multi-sequence searches (subsystem 3): search rows into list rows.
 #include "multisequence/search_list_rows.h"
 
-#include <algorithm>
+#include <memory>
 
 #include "toolkit/search_text.h"
 
@@ -20,17 +20,35 @@ void SearchRowsToListText(std::vector<std::string>& rows, bool from_plain_ascii)
   }
 }
 
-std::string_view PrimerOfRow(std::string_view row) { return row.substr(0, row.find(';')); }
-
-std::size_t WidestRowCharacters(const std::vector<std::string>& rows) {
-  std::size_t widest = 0;
-  for (const std::string& row : rows) {
-    if (row.size() <= widest) continue;
-    const auto characters = static_cast<std::size_t>(std::count_if(
-        row.begin(), row.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-    widest = std::max(widest, characters);
-  }
-  return widest;
+void ShowSearchRows(TStrings& list, RowBlock&& rows) {
+  rows.ShrinkToFit();
+  const auto count = static_cast<int>(rows.Size());
+  const std::size_t widest = rows.WidestRow();
+  auto block = std::make_shared<const RowBlock>(std::move(rows));
+  list.AssignRows(
+      count,
+      [block](int i) {
+        const std::string_view row = (*block)[static_cast<std::size_t>(i)];
+        return IsPlainAscii(row) ? String(row) : FromSearchText(row);
+      },
+      widest);
 }
+
+RowBlock SearchRowsOfList(const TStrings& list) {
+  RowBlock rows;
+  const int count = list.Count();
+  rows.Reserve(static_cast<std::size_t>(count), 0);
+  for (int i = 0; i < count; ++i) {
+    const String row = list.Get(i);
+    if (IsPlainAscii(row)) {
+      rows.Append(row);
+    } else {
+      rows.Append(ToSearchText(row));
+    }
+  }
+  return rows;
+}
+
+std::string_view PrimerOfRow(std::string_view row) { return row.substr(0, row.find(';')); }
 
 }  // namespace quenvar

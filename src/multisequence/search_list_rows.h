@@ -1,11 +1,14 @@
 // Multi-sequence searches (subsystem 3): a search's rows as the window's lists
 // hold them. The engines give search text (one byte per character); the lists
-// hold the window's UTF-8, taken over without a copy.
+// show the window's UTF-8, taken over without a copy.
 #pragma once
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/vcl/classes.h"
+#include "toolkit/row_block.h"
 
 namespace quenvar {
 
@@ -18,13 +21,18 @@ bool IsPlainAscii(std::string_view text);
 // the rows were cut from plain ASCII text and names, and are not even scanned.
 void SearchRowsToListText(std::vector<std::string>& rows, bool from_plain_ascii);
 
+// The list shows `rows` of search text: it keeps the block itself and makes a
+// row of the window's text when the row is read, so tens of millions of rows
+// are held once, compactly. Only a row beyond ASCII is converted; its width in
+// characters is its length in search text, so the widest comes from the block.
+void ShowSearchRows(TStrings& list, RowBlock&& rows);
+
+// The rows of a list in search text, for a search that reads a listed result.
+RowBlock SearchRowsOfList(const TStrings& list);
+
 // The primer a listed row holds, which readers take from the row itself (so a
 // later change of the length box does not change it): the text before the
 // first ";" of an identical/unique row, or the whole of a primer list's row.
 std::string_view PrimerOfRow(std::string_view row);
-
-// The widest row's length in characters (UTF-8). A row no longer in bytes than
-// the widest so far cannot be wider, so equal rows cost one count.
-std::size_t WidestRowCharacters(const std::vector<std::string>& rows);
 
 }  // namespace quenvar

@@ -2,9 +2,12 @@
 // conditions can ask for more rows than any machine holds; a search stops
 // adding rows when its budget is spent, keeps those found, and says so.
 #pragma once
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "toolkit/row_block.h"
 
 namespace quenvar {
 
@@ -19,15 +22,9 @@ class RowBudget {
   // Charges one row of `text_size` characters, kept as a string in a list.
   // False, and nothing charged, once the row no longer fits: the search then
   // stops adding rows and reports Spent().
-  bool Take(std::size_t text_size) {
-    const std::uint64_t cost = RowCost(text_size);
-    if (spent_ || cost > left_) {
-      spent_ = true;
-      return false;
-    }
-    left_ -= cost;
-    return true;
-  }
+  bool Take(std::size_t text_size) { return Charge(RowCost(text_size)); }
+  // The same for a row kept in a RowBlock, which costs far less.
+  bool TakeBlockRow(std::size_t text_size) { return Charge(BlockRowCost(text_size)); }
   // Rows of parallel lists count once each: call Take per list.
   bool Spent() const { return spent_; }
 
@@ -35,11 +32,26 @@ class RowBudget {
   static std::uint64_t RowCost(std::size_t text_size) {
     return sizeof(std::string) + text_size + 1 + sizeof(void*);
   }
+  // A row's characters and its end in the block.
+  static std::uint64_t BlockRowCost(std::size_t text_size) { return text_size + RowBlock::kRowOverhead; }
 
  private:
+  bool Charge(std::uint64_t cost) {
+    if (spent_ || cost > left_) {
+      spent_ = true;
+      return false;
+    }
+    left_ -= cost;
+    return true;
+  }
+
   std::uint64_t left_;
   bool spent_ = false;
 };
+
+// The most rows one list holds: a list counts its rows in an int. A search
+// stops there as it does when its budget is spent.
+inline constexpr std::size_t kMaxListRows = INT_MAX;
 
 // "The search stopped at N rows; narrow the conditions to see every row.", in
 // the window's language.

@@ -13,6 +13,7 @@
 
 #include "multisequence/primer_search.h"
 #include "platform/vcl/sysutils.h"
+#include "reference_search.h"
 #include "toolkit/example_template.h"
 
 namespace quenvar {
@@ -158,10 +159,10 @@ TEST(ExampleSets, SnpAllelesGiveUniquePrimersAroundBothSnps) {
   const ExampleSet& set = GetExampleSet(ExampleSetId::kSnpAlleles);
   const IdenticalUniqueResult r = IdenticalUnique(set, kSnpBoxes);
   ASSERT_EQ(r.status, SearchStatus::kOk);
-  EXPECT_FALSE(r.same.empty());
-  ASSERT_FALSE(r.different.empty());
+  EXPECT_FALSE(r.same.Empty());
+  ASSERT_FALSE(r.different.Empty());
   std::set<std::pair<std::string, std::size_t>> covered;  // allele, SNP
-  for (const std::string& line : r.different) {
+  for (const std::string& line : testing::RowsOf(r.different)) {
     SCOPED_TRACE(line);
     const std::string primer = line.substr(0, 18);
     const std::set<std::string> names = NamesOfLine(line, 18);
@@ -187,9 +188,9 @@ TEST(ExampleSets, SpeciesGiveIdenticalAndUniquePrimers) {
   const IdenticalUniqueResult r = IdenticalUnique(set, kSpeciesBoxes);
   ASSERT_EQ(r.status, SearchStatus::kOk);
   std::map<std::set<std::string>, int> same;
-  for (const std::string& line : r.same) ++same[NamesOfLine(line, 18)];
+  for (const std::string& line : testing::RowsOf(r.same)) ++same[NamesOfLine(line, 18)];
   std::map<std::string, int> unique;
-  for (const std::string& line : r.different) ++unique[*NamesOfLine(line, 18).begin()];
+  for (const std::string& line : testing::RowsOf(r.different)) ++unique[*NamesOfLine(line, 18).begin()];
   EXPECT_GT((same[{"Rat_CLRP", "CHO_CLRP"}]), 0);
   EXPECT_GT((same[{"Rat_CLRP", "Human_CLRP"}]), 0);
   EXPECT_GT((same[{"CHO_CLRP", "Human_CLRP"}]), 0);
@@ -205,7 +206,7 @@ struct SegmentRow {
 };
 std::vector<SegmentRow> Segments(const LengthPolymorphismResult& r) {
   std::vector<SegmentRow> rows;
-  for (const std::string& row : r.sequences) {
+  for (const std::string& row : testing::RowsOf(r.sequences)) {
     const std::size_t gt = row.find(">=");
     const std::size_t dash = row.find('-');
     const std::size_t gt2 = row.find(">=", dash);
@@ -255,9 +256,9 @@ TEST(ExampleSets, DivergentSequencesShareNoPrimer) {
   const IdenticalUniqueResult r =
       IdenticalUnique(set, {"22", "50", "2", "66", "2", "Basic", "1", "1"});
   ASSERT_EQ(r.status, SearchStatus::kOk);
-  EXPECT_TRUE(r.same.empty());
+  EXPECT_TRUE(r.same.Empty());
   std::set<std::string> names;
-  for (const std::string& line : r.different) names.insert(*NamesOfLine(line, 22).begin());
+  for (const std::string& line : testing::RowsOf(r.different)) names.insert(*NamesOfLine(line, 22).begin());
   EXPECT_EQ(names.size(), 6u);
 }
 

@@ -29,16 +29,16 @@ TEST(FindIdenticalUniquePrimers, DefaultConditionsWorkedCase) {
   const IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 3, testing::DefaultConditions());
   EXPECT_EQ(r.status, SearchStatus::kOk);
   EXPECT_EQ(r.candidate_count, 2u);
-  EXPECT_EQ(r.same, (Lines{kX + ";Seq1>;" + kX + ";\nSeq2>;"}));
-  EXPECT_EQ(r.different, (Lines{kUnique + ";\nSeq3>;"}));
+  EXPECT_EQ(testing::RowsOf(r.same), (Lines{kX + ";Seq1>;" + kX + ";\nSeq2>;"}));
+  EXPECT_EQ(testing::RowsOf(r.different), (Lines{kUnique + ";\nSeq3>;"}));
 }
 
 TEST(FindIdenticalUniquePrimers, PrimerAcceptedInTwoSequencesGivesTwoLines) {
   const std::string text = "Seq1>" + kX + "<\nSeq2>" + kX + "C<";
   const IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 2, testing::DefaultConditions());
   const std::string line = kX + ";Seq1>;" + kX + ";\nSeq2>;";
-  EXPECT_EQ(r.same, (Lines{line, line}));
-  EXPECT_TRUE(r.different.empty());
+  EXPECT_EQ(testing::RowsOf(r.same), (Lines{line, line}));
+  EXPECT_TRUE(r.different.Empty());
 }
 
 TEST(FindIdenticalUniquePrimers, RefusalsAndEmptyResults) {
@@ -146,7 +146,7 @@ TEST(FindIdenticalUniquePrimers, EqualsTheLiteralSearchOnRandomCases) {
     ASSERT_EQ(got.last_title, want.last_title);
     ASSERT_EQ(got.same, want.same);
     ASSERT_EQ(got.different, want.different);
-    with_lines += !got.same.empty() && !got.different.empty();
+    with_lines += !got.same.Empty() && !got.different.Empty();
     on_a_bound += round % 2 == 1 && got.candidate_count > 0;
   }
   EXPECT_GT(with_lines, 100);  // the cases exercise both lists
@@ -169,11 +169,13 @@ TEST(FindIdenticalUniquePrimers, MoreThanSixtyFourRecordsEqualTheLiteralSearch) 
   const IdenticalUniqueResult got = FindIdenticalUniquePrimers(text, 70, c);
   EXPECT_EQ(got.same, want.same);
   EXPECT_EQ(got.different, want.different);
-  EXPECT_GT(want.same.size(), 100u);
+  EXPECT_GT(want.same.Size(), 100u);
 }
 
-bool IsPrefix(const Lines& part, const Lines& whole) {
-  return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+template <typename Rows>
+bool IsPrefix(const Rows& part, const Rows& whole) {
+  return std::distance(part.begin(), part.end()) <= std::distance(whole.begin(), whole.end()) &&
+         std::equal(part.begin(), part.end(), whole.begin());
 }
 
 // A spent budget stops the lines where it ran out: each list keeps the lines found
@@ -189,15 +191,15 @@ TEST(FindIdenticalUniquePrimers, RowBudgetKeepsTheLinesFoundSoFar) {
   c.tm_range = 1000;
   const IdenticalUniqueResult full = FindIdenticalUniquePrimers(text, 4, c, {}, RowBudget(std::uint64_t{1} << 30));
   EXPECT_FALSE(full.budget_spent);
-  ASSERT_GT(full.same.size(), 30u);
-  ASSERT_GT(full.different.size(), 30u);
-  for (const std::uint64_t bytes : {std::uint64_t{0}, RowBudget::RowCost(40), 20 * RowBudget::RowCost(40),
-                                    200 * RowBudget::RowCost(40)}) {
+  ASSERT_GT(full.same.Size(), 30u);
+  ASSERT_GT(full.different.Size(), 30u);
+  for (const std::uint64_t bytes : {std::uint64_t{0}, RowBudget::BlockRowCost(40), 20 * RowBudget::BlockRowCost(40),
+                                    200 * RowBudget::BlockRowCost(40)}) {
     SCOPED_TRACE(bytes);
     const IdenticalUniqueResult cut = FindIdenticalUniquePrimers(text, 4, c, {}, RowBudget(bytes));
     EXPECT_TRUE(cut.budget_spent);
     EXPECT_EQ(cut.status, SearchStatus::kOk);
-    EXPECT_LT(cut.same.size() + cut.different.size(), full.same.size() + full.different.size());
+    EXPECT_LT(cut.same.Size() + cut.different.Size(), full.same.Size() + full.different.Size());
     EXPECT_TRUE(IsPrefix(cut.same, full.same));
     EXPECT_TRUE(IsPrefix(cut.different, full.different));
   }
@@ -216,30 +218,31 @@ TEST(FindIdenticalUniquePrimers, HugeRequestStopsAtItsBudget) {
   c.tm_range = 1000;
   const IdenticalUniqueResult r = FindIdenticalUniquePrimers(text, 64, c, {}, RowBudget(1 << 20));
   EXPECT_TRUE(r.budget_spent);
-  EXPECT_GT(r.same.size(), 100u);
-  EXPECT_LT(r.same.size(), 2000u);
-  EXPECT_TRUE(r.different.empty());
+  EXPECT_GT(r.same.Size(), 100u);
+  EXPECT_LT(r.same.Size(), 2000u);
+  EXPECT_TRUE(r.different.Empty());
 }
 
 TEST(BestSnpPairs, RowBudgetKeepsWholePairsFoundSoFar) {
   Lines lines;
   for (int i = 0; i < 3000; ++i) lines.push_back("ACGT" + std::string(1, "ACGT"[i % 4]) + ";S>;");
   // About 4.5 million pairs in full; the budget holds a few thousand lines.
-  const BestSnpPairsResult cut = BestSnpPairs(lines, 5, RowBudget(1 << 18));
+  const BestSnpPairsResult cut = BestSnpPairs(testing::BlockOf(lines), 5, RowBudget(1 << 18));
   EXPECT_TRUE(cut.budget_spent);
-  EXPECT_GT(cut.pairs.size(), 100u);
-  EXPECT_LT(cut.pairs.size(), 10000u);
-  EXPECT_EQ(cut.pairs.size() % 2, 0u);
-  const Lines few(lines.begin(), lines.begin() + 100);
-  EXPECT_TRUE(IsPrefix(BestSnpPairs(few, 5, RowBudget(1 << 12)).pairs, reference::BestSnpPairs(few, 5)));
+  EXPECT_GT(cut.pairs.Size(), 100u);
+  EXPECT_LT(cut.pairs.Size(), 20000u);
+  EXPECT_EQ(cut.pairs.Size() % 2, 0u);
+  const RowBlock few = testing::BlockOf(Lines(lines.begin(), lines.begin() + 100));
+  EXPECT_TRUE(IsPrefix(testing::RowsOf(BestSnpPairs(few, 5, RowBudget(1 << 12)).pairs),
+                       reference::BestSnpPairs(testing::RowsOf(few), 5)));
   EXPECT_FALSE(BestSnpPairs(few, 5, RowBudget(1 << 30)).budget_spent);
 }
 
 TEST(BestSnpPairs, PairsLinesThatDifferOnlyInTheLastBase) {
   const Lines lines = {"ACGTA;A>;", "ACGTC;\nB>;", "TTTTT;A>;", "ACGTG;A>;", "ACGAA;A>;"};
-  EXPECT_EQ(BestSnpPairs(lines, 5).pairs,
+  EXPECT_EQ(testing::RowsOf(BestSnpPairs(testing::BlockOf(lines), 5).pairs),
             (Lines{"ACGTA;A>;", "ACGTC;\nB>;", "ACGTA;A>;", "ACGTG;A>;", "ACGTC;\nB>;", "ACGTG;A>;"}));
-  EXPECT_TRUE(BestSnpPairs({}, 5).pairs.empty());
+  EXPECT_TRUE(BestSnpPairs(RowBlock(), 5).pairs.Empty());
 }
 
 TEST(BestSnpPairs, EqualsTheNestedLoop) {
@@ -252,7 +255,8 @@ TEST(BestSnpPairs, EqualsTheNestedLoop) {
       lines.push_back(testing::RandomBases(rng, std::uniform_int_distribution<std::size_t>(0, 5)(rng), "AC") + ";S>;");
     }
     SCOPED_TRACE(round);
-    EXPECT_EQ(BestSnpPairs(lines, length).pairs, reference::BestSnpPairs(lines, length));
+    EXPECT_EQ(testing::RowsOf(BestSnpPairs(testing::BlockOf(lines), length).pairs),
+              reference::BestSnpPairs(lines, length));
   }
 }
 

@@ -68,7 +68,7 @@ TEST(FindLengthPolymorphismPrimers, WorkedCaseThreeBasesInsertedBetweenThePrimer
   const std::string sense = a.substr(100, 20);
   const std::string antisense = ReverseComplement(a.substr(300, 20));
   std::size_t found = 0;
-  for (std::size_t k = 0; k < r.sense.size(); ++k) {
+  for (std::size_t k = 0; k < r.sense.Size(); ++k) {
     if (r.sense[k] == sense && r.antisense[k] == antisense && r.sequences[k].rfind("A>=", 0) == 0) {
       EXPECT_EQ(r.sequences[k], "A>=220-B>=223");
       ++found;
@@ -102,7 +102,7 @@ TEST(FindLengthPolymorphismPrimers, InsertionDeletionExample) {
   const LengthPolymorphismResult r = FindLengthPolymorphismPrimers(text, files, c);
   ExpectSameRows(r, reference::LengthPolymorphism(text, files, c));
   ASSERT_EQ(r.status, SearchStatus::kOk);
-  EXPECT_EQ(r.sense.size(), 7560u);
+  EXPECT_EQ(r.sense.Size(), 7560u);
   EXPECT_EQ(r.sense[0], "TCCACTGCCATGTACGGTGC");
   EXPECT_EQ(r.antisense[0], "GGCCTAGCGGAGTGATATGC");
   EXPECT_EQ(r.sequences[0], "Seq1>=490-Ins>=491");  // Ins before Del: file-list order
@@ -110,7 +110,7 @@ TEST(FindLengthPolymorphismPrimers, InsertionDeletionExample) {
   // Every row spans the change between its two sequences, by the size of that change.
   const std::map<std::string, int> index = {{"Seq1", 0}, {"Del", -1}, {"Ins", 1}};
   std::set<std::string> first_names;
-  for (const std::string& row : r.sequences) {
+  for (const std::string& row : testing::RowsOf(r.sequences)) {
     SCOPED_TRACE(row);
     const std::size_t gt = row.find(">=");
     const std::size_t dash = row.find('-');
@@ -149,7 +149,7 @@ TEST(FindLengthPolymorphismPrimers, RowsNeedBothPrimersInOrderAtAnotherDistance)
     const LengthPolymorphismResult r = FindLengthPolymorphismPrimers(text, {"A", "B"}, c);
     ExpectSameRows(r, reference::LengthPolymorphism(text, {"A", "B"}, c));
     bool has = false;
-    for (std::size_t k = 0; k < r.sense.size(); ++k) has = has || (r.sense[k] == s && r.antisense[k] == ReverseComplement(t));
+    for (std::size_t k = 0; k < r.sense.Size(); ++k) has = has || (r.sense[k] == s && r.antisense[k] == ReverseComplement(t));
     EXPECT_EQ(has, row.row);
   }
 }
@@ -197,7 +197,7 @@ TEST(FindLengthPolymorphismPrimers, NonAsciiCharactersAreOneCharacterEach) {
   const LengthPolymorphismResult r = FindLengthPolymorphismPrimers(text, {"A", "B"}, Permissive(6));
   ExpectSameRows(r, reference::LengthPolymorphism(text, {"A", "B"}, Permissive(6)));
   std::size_t found = 0;
-  for (std::size_t k = 0; k < r.sense.size(); ++k) {
+  for (std::size_t k = 0; k < r.sense.Size(); ++k) {
     // Every primer is 6 whole characters, whatever its bytes in UTF-8.
     EXPECT_EQ(r.sense[k].size(), 6u);
     EXPECT_EQ(r.antisense[k].size(), 6u);
@@ -218,8 +218,8 @@ LengthPolymorphismResult BudgetedSearch(std::uint64_t bytes, const std::string& 
 std::uint64_t CostOfRows(const LengthPolymorphismResult& r, std::size_t rows) {
   std::uint64_t cost = 0;
   for (std::size_t k = 0; k < rows; ++k) {
-    cost += RowBudget::RowCost(r.sense[k].size()) + RowBudget::RowCost(r.antisense[k].size()) +
-            RowBudget::RowCost(r.sequences[k].size());
+    cost += RowBudget::BlockRowCost(r.sense[k].size()) + RowBudget::BlockRowCost(r.antisense[k].size()) +
+            RowBudget::BlockRowCost(r.sequences[k].size());
   }
   return cost;
 }
@@ -231,9 +231,9 @@ TEST(FindLengthPolymorphismPrimers, RowsStopAtTheBudgetAsAPrefixInStep) {
   const Lines files = {"A", "B", "C"};
   const LengthPolymorphismResult all = BudgetedSearch(UINT64_MAX, text, files);
   ExpectSameRows(all, reference::LengthPolymorphism(text, files, Permissive(8)));
-  ASSERT_GT(all.sense.size(), 100u);
+  ASSERT_GT(all.sense.Size(), 100u);
   EXPECT_FALSE(all.budget_spent);
-  const std::uint64_t whole = CostOfRows(all, all.sense.size());
+  const std::uint64_t whole = CostOfRows(all, all.sense.Size());
   struct Row {
     const char* name;
     std::uint64_t bytes;
@@ -242,18 +242,18 @@ TEST(FindLengthPolymorphismPrimers, RowsStopAtTheBudgetAsAPrefixInStep) {
   } rows[] = {
       {"nothing fits", 0, 0, true},
       {"one row and a part", CostOfRows(all, 1) + 10, 1, true},
-      {"a quarter", CostOfRows(all, all.sense.size() / 4), all.sense.size() / 4, true},
-      {"all but the last row", whole - 1, all.sense.size() - 1, true},
-      {"exactly all", whole, all.sense.size(), false},
+      {"a quarter", CostOfRows(all, all.sense.Size() / 4), all.sense.Size() / 4, true},
+      {"all but the last row", whole - 1, all.sense.Size() - 1, true},
+      {"exactly all", whole, all.sense.Size(), false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const LengthPolymorphismResult r = BudgetedSearch(row.bytes, text, files);
     EXPECT_EQ(r.budget_spent, row.spent);
     EXPECT_EQ(r.status, SearchStatus::kOk);
-    ASSERT_EQ(r.sense.size(), row.rows);
-    ASSERT_EQ(r.antisense.size(), row.rows);
-    ASSERT_EQ(r.sequences.size(), row.rows);
+    ASSERT_EQ(r.sense.Size(), row.rows);
+    ASSERT_EQ(r.antisense.Size(), row.rows);
+    ASSERT_EQ(r.sequences.Size(), row.rows);
     EXPECT_TRUE(std::equal(r.sense.begin(), r.sense.end(), all.sense.begin()));
     EXPECT_TRUE(std::equal(r.antisense.begin(), r.antisense.end(), all.antisense.begin()));
     EXPECT_TRUE(std::equal(r.sequences.begin(), r.sequences.end(), all.sequences.begin()));
@@ -273,11 +273,11 @@ TEST(FindLengthPolymorphismPrimers, ABudgetStopsASearchTooLargeForMemory) {
   const LengthPolymorphismResult large = FindLengthPolymorphismPrimers(text, {"A", "B"}, c, {}, RowBudget(1 << 20));
   EXPECT_TRUE(small.budget_spent);
   EXPECT_TRUE(large.budget_spent);
-  ASSERT_GT(small.sense.size(), 0u);
-  ASSERT_LT(small.sense.size(), large.sense.size());
+  ASSERT_GT(small.sense.Size(), 0u);
+  ASSERT_LT(small.sense.Size(), large.sense.Size());
   EXPECT_TRUE(std::equal(small.sequences.begin(), small.sequences.end(), large.sequences.begin()));
-  EXPECT_EQ(large.sense.size(), large.sequences.size());
-  EXPECT_EQ(large.antisense.size(), large.sequences.size());
+  EXPECT_EQ(large.sense.Size(), large.sequences.Size());
+  EXPECT_EQ(large.antisense.Size(), large.sequences.Size());
 }
 
 struct RandomCase {
@@ -351,9 +351,9 @@ TEST(FindLengthPolymorphismPrimers, EqualsTheLiteralSearchOnRandomCases) {
     SCOPED_TRACE("round " + std::to_string(round) + ": " + rc.text);
     const LengthPolymorphismResult want = reference::LengthPolymorphism(rc.text, rc.files, rc.conditions);
     ExpectSameRows(FindLengthPolymorphismPrimers(rc.text, rc.files, rc.conditions), want);
-    with_rows += !want.sense.empty();
-    long_with_rows += round % 11 == 10 && !want.sense.empty();
-    odd_with_rows += round % 6 == 5 && !want.sense.empty();
+    with_rows += !want.sense.Empty();
+    long_with_rows += round % 11 == 10 && !want.sense.Empty();
+    odd_with_rows += round % 6 == 5 && !want.sense.Empty();
   }
   EXPECT_GT(with_rows, 150);
   // Windows grouped by their text rather than packed bases.

@@ -255,7 +255,7 @@ TEST_F(SearchWindowTest, ASearchOutOfRoomKeepsItsRowsAndSaysSo) {
   Load({"Seq1", "Seq2"}, {"AACGTT", "ACGTAA"});
   Set(kFourBases);
   // Room for the first two rows of the identical/unique lists.
-  f->SearchRowBudget = [] { return RowBudget(2 * RowBudget::RowCost(24)); };
+  f->SearchRowBudget = [] { return RowBudget(2 * RowBudget::BlockRowCost(24)); };
   ws.ExpectMessage("The search stopped at 2 rows; narrow the conditions to see every row.");
   User::Click(f->BtnPRIMERS);
   EXPECT_EQ(f->LBSame->Count() + f->LBDifferent->Count(), 2);
@@ -264,13 +264,51 @@ TEST_F(SearchWindowTest, ASearchOutOfRoomKeepsItsRowsAndSaysSo) {
   Set(kAnyFourBases);
   Spanish(true);
   // Room for one row of the three lists, and a little more.
-  f->SearchRowBudget = [] { return RowBudget(2 * RowBudget::RowCost(4) + RowBudget::RowCost(16) + 10); };
+  f->SearchRowBudget = [] { return RowBudget(2 * RowBudget::BlockRowCost(4) + RowBudget::BlockRowCost(16) + 10); };
   ws.ExpectMessage("La b\u00fasqueda se detuvo en 1 filas; restrinja las condiciones para ver todas las filas.");
   User::Click(f->BtnFindLP);
   EXPECT_EQ(f->ListBoxSense->Count(), 1);
   EXPECT_EQ(f->ListBoxAntiSense->Count(), 1);
   EXPECT_EQ(f->LBSEQ->Count(), 1);
   EXPECT_TRUE(f->PanelDelIn->Visible());
+}
+
+// A search's rows are released before the next search runs: tens of millions
+// of old rows must not share the memory with the new ones.
+TEST_F(SearchWindowTest, ARepeatedSearchReleasesTheOldRowsBeforeItRuns) {
+  const auto listed = [this] {
+    int rows = 0;
+    for (TListBox* list : {f->LBSame, f->LBDifferent, f->ListBoxSense, f->ListBoxAntiSense, f->LBSEQ}) {
+      rows += list->Count();
+    }
+    return rows;
+  };
+  const struct {
+    const char* name;
+    Lines sequences;
+    Boxes boxes;
+    TSmoothToggleButton* TForm33::*button;
+  } cases[] = {
+      {"identical/unique", {"AACGTT", "ACGTAA"}, kFourBases, &TForm33::BtnPRIMERS},
+      {"length polymorphism", {"CATGCTAGTC", "CATGCTTAGTC"}, kAnyFourBases, &TForm33::BtnFindLP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load({"Seq1", "Seq2"}, c.sequences);
+    Set(c.boxes);
+    User::Click(f->*c.button);
+    const int first = listed();
+    ASSERT_GT(first, 0);
+    int listed_at_start = -1;
+    f->SearchRowBudget = [&] {
+      listed_at_start = listed();
+      return RowBudget(1 << 20);
+    };
+    User::Click(f->*c.button);
+    EXPECT_EQ(listed_at_start, 0);
+    EXPECT_EQ(listed(), first);
+    f->SearchRowBudget = [] { return RowBudget::ForThisMachine(); };
+  }
 }
 
 // The engines count characters one byte each; the lists get whole UTF-8

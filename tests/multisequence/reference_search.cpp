@@ -190,7 +190,7 @@ IdenticalUniqueResult IdenticalUnique(std::string_view text, std::size_t file_co
       ++n;
       line += primer + ";" + record.title + ";";
     }
-    (n != 1 ? result.same : result.different).push_back(line);
+    (n != 1 ? result.same : result.different).Append(line);
   }
   return result;
 }
@@ -252,15 +252,15 @@ LengthPolymorphismResult LengthPolymorphism(std::string_view text, const std::ve
           if (ps == 0 || pt == 0) continue;
           const long long d_b = static_cast<long long>(pt) - static_cast<long long>(ps);
           if (d_b <= 0 || d_b == d_a) continue;
-          result.antisense.push_back(ReverseComplement(down));
-          result.sense.push_back(sense);
-          result.sequences.push_back(a + ">=" + std::to_string(d_a + length) + "-" + b + ">=" +
+          result.antisense.Append(ReverseComplement(down));
+          result.sense.Append(sense);
+          result.sequences.Append(a + ">=" + std::to_string(d_a + length) + "-" + b + ">=" +
                                      std::to_string(d_b + length));
         }
       }
     }
   }
-  if (result.sense.empty() && result.antisense.empty()) result.status = SearchStatus::kNoLengthPolymorphism;
+  if (result.sense.Empty() && result.antisense.Empty()) result.status = SearchStatus::kNoLengthPolymorphism;
   return result;
 }
 

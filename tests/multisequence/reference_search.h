@@ -28,3 +28,15 @@ LengthPolymorphismResult LengthPolymorphism(std::string_view text, const std::ve
 std::vector<std::string> BestSnpPairs(const std::vector<std::string>& lines, int primer_length);
 
 }  // namespace quenvar::reference
+
+namespace quenvar::testing {
+
+// A block's rows as strings, to compare with rows written out; and back.
+inline std::vector<std::string> RowsOf(const RowBlock& block) { return {block.begin(), block.end()}; }
+inline RowBlock BlockOf(const std::vector<std::string>& rows) {
+  RowBlock block;
+  for (const std::string& row : rows) block.Append(row);
+  return block;
+}
+
+}  // namespace quenvar::testing

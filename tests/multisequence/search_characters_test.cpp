@@ -17,9 +17,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Shown(const Lines& lines) {
+Lines Shown(const RowBlock& lines) {
   Lines shown;
-  for (const std::string& line : lines) shown.push_back(FromSearchText(line));
+  for (const std::string_view line : lines) shown.push_back(FromSearchText(line));
   return shown;
 }
 
@@ -52,8 +52,8 @@ TEST(SearchCharacters, IdenticalUniqueLinesHoldWholeCharacters) {
 // Lines differing in their third character, after the "ñ": only the first L - 1
 // characters count, not bytes.
 TEST(SearchCharacters, BestSnpPairsCompareCharacters) {
-  const Lines lines = {ToSearchText("\xC3\xB1" "ACG;S>;"), ToSearchText("\xC3\xB1" "AGG;S>;"),
-                       ToSearchText("\xC3\xB1" "ACT;S>;")};
+  const RowBlock lines = testing::BlockOf({ToSearchText("\xC3\xB1" "ACG;S>;"), ToSearchText("\xC3\xB1" "AGG;S>;"),
+                                           ToSearchText("\xC3\xB1" "ACT;S>;")});
   EXPECT_EQ(Shown(BestSnpPairs(lines, 4).pairs), (Lines{"\xC3\xB1" "ACG;S>;", "\xC3\xB1" "ACT;S>;"}));
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -343,9 +344,33 @@ void TStrings::Exchange(int a, int b) {
 }
 
 void TStrings::AssignRows(int count, std::function<String(int)> row) {
-  items_.clear();
-  rows_ = count > 0 ? std::make_shared<const Rows>(Rows{count, std::move(row)}) : nullptr;
+  AssignRows(count, std::move(row), kUnknownWidth);
+}
+
+void TStrings::AssignRows(int count, std::function<String(int)> row, std::size_t widest_characters) {
+  // The room of held lines goes too, as in Clear.
+  std::vector<String>().swap(items_);
+  rows_ = count > 0 ? std::make_shared<const Rows>(Rows{count, std::move(row), widest_characters}) : nullptr;
   Changed();
+}
+
+std::size_t TStrings::WidestLineCharacters() const {
+  if (rows_ && rows_->widest != kUnknownWidth) return rows_->widest;
+  const auto characters = [](const String& line) {
+    return static_cast<std::size_t>(
+        std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  };
+  std::size_t widest = 0;
+  // A line no longer in bytes than the widest so far cannot be wider.
+  const auto measure = [&](const String& line) {
+    if (line.size() > widest) widest = std::max(widest, characters(line));
+  };
+  if (rows_) {
+    for (int i = 0; i < rows_->count; ++i) measure(rows_->row(i));
+  } else {
+    for (const String& line : items_) measure(line);
+  }
+  return widest;
 }
 
 void TStrings::TakeLines(std::vector<String>&& lines) {

@@ -62,6 +62,9 @@ class TStrings : public TObject, public ws::ListSource {
   void Exchange(int a, int b);
   // The list becomes `count` rows, row i being row(i), made when read.
   void AssignRows(int count, std::function<String(int)> row);
+  // The same, for rows whose widest is known without making them all: a
+  // search's tens of millions of rows are measured where they are held.
+  void AssignRows(int count, std::function<String(int)> row, std::size_t widest_characters);
   // The list becomes `lines`, taken over without copying a row: a search's
   // tens of millions of rows would otherwise be held twice. One change.
   void TakeLines(std::vector<String>&& lines);
@@ -81,6 +84,9 @@ class TStrings : public TObject, public ws::ListSource {
 
   // Every line as text; a list of made rows makes them all here.
   const std::vector<String>& Lines() const;
+  // Characters (not UTF-8 bytes) of the widest line, 0 for no lines; made rows
+  // are made for it only when their widest was not given.
+  std::size_t WidestLineCharacters() const;
   // Set by the owning control; called after each change.
   std::function<void()> on_change;
 
@@ -88,9 +94,11 @@ class TStrings : public TObject, public ws::ListSource {
   void Changed();
 
  private:
+  static constexpr std::size_t kUnknownWidth = static_cast<std::size_t>(-1);
   struct Rows {
     int count = 0;
     std::function<String(int)> row;
+    std::size_t widest = kUnknownWidth;
   };
   // Turns made rows into held text before a change of single lines.
   void HoldRows() const;

@@ -95,6 +95,42 @@ TEST(TStrings, MadeRowsAreReadOnDemand) {
   EXPECT_EQ(list.Count(), 0);
 }
 
+// The widest line, for a list's horizontal extent: characters, not bytes; made
+// rows are made for it only when their widest was not given.
+TEST(TStrings, WidestLineCountsCharactersNotBytes) {
+  const struct {
+    const char* name;
+    std::vector<String> lines;
+    std::size_t widest;
+  } cases[] = {
+      {"no lines", {}, 0},
+      {"plain lines", {"ACG", "ACGTA", "AC"}, 5},
+      // 6 bytes, 4 characters; the plain 5-character line is wider.
+      {"two-byte characters", {"\xC3\xB1\xC3\xB1" "AC", "ACGTA"}, 5},
+      {"the longest in bytes is not the widest", {"\xC3\xB1\xC3\xB1\xC3\xB1", "ACGT"}, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TStringList held;
+    for (const String& line : c.lines) held.Add(line);
+    EXPECT_EQ(held.WidestLineCharacters(), c.widest);
+    TStringList made;
+    made.AssignRows(static_cast<int>(c.lines.size()), [&](int i) { return c.lines[static_cast<std::size_t>(i)]; });
+    EXPECT_EQ(made.WidestLineCharacters(), c.widest);
+  }
+
+  int made = 0;
+  TStringList told;
+  told.AssignRows(3, [&](int) { ++made; return String("AC"); }, 40);
+  EXPECT_EQ(told.WidestLineCharacters(), 40u);
+  EXPECT_EQ(made, 0);
+  TStringList copy;
+  copy.Assign(told);
+  EXPECT_EQ(copy.WidestLineCharacters(), 40u);
+  told.Add("x");  // held as text now: measured
+  EXPECT_EQ(told.WidestLineCharacters(), 2u);
+}
+
 // Taken lines are the caller's own strings, not copies: a search hands over
 // tens of millions of rows and must not hold them twice.
 TEST(TStrings, TakenLinesKeepTheirStorage) {
