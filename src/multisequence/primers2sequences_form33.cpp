@@ -34,6 +34,7 @@ TForm33::TForm33(TComponent* owner) : TForm(owner) {
   RegisterInputHandlers();
   RegisterExampleHandlers();
   RegisterHandOverHandlers();
+  RegisterExportHandlers();
   ReadLayout("TForm33");
   BindControls();
   DoCreate();

@@ -4,6 +4,7 @@
 
 #include "platform/vcl/forms.h"
 #include "smoothcontrols/smooth_controls.h"
+#include "toolkit/result_workbook.h"
 #include "toolkit/row_budget.h"
 
 namespace quenvar {
@@ -279,6 +280,16 @@ class TForm33 : public TForm {
   TForm26* OpenAnalysisWindow();
   void SayHandOver(const char* english, const char* spanish);
   bool AskHandOver(const char* english, const char* spanish);
+
+  // Export: the result lists of the current mode into a new workbook
+  // (primers2sequences_form33_export.cpp).
+ public:
+  void Excel1Click(TObject* sender);
+  // A worksheet's limits; a test gives smaller ones.
+  WorkbookLimits ExportLimits;
+
+ private:
+  void RegisterExportHandlers();
 };
 
 extern TForm33* Form33;
