@@ -38,8 +38,8 @@ String BaseFolder(const char* variable, const char* home_relative) {
   return Home() + home_relative;
 }
 
-// A colon-separated XDG folder list; relative entries are ignored, as the
-// specification of the variables asks.
+// A colon-separated XDG folder list; relative entries are ignored, as the XDG
+// base-directory rules ask.
 std::vector<String> FolderList(const char* variable, const char* fallback) {
   String v = Env(variable);
   if (v.empty()) v = fallback;
