@@ -49,5 +49,49 @@ void BM_AnalysisWindowKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalysisWindowKeystroke)->Arg(100)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// The window created, shown and painted for the first time, with its smooth
+// buttons drawn through GDI+; the application and window are made and
+// destroyed outside the timing.
+void BM_AnalysisWindowFirstPaint(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto app = std::make_unique<TApplication>(&qtws::QtUser::Desktop());
+    app->Title = "Quenvar";
+    state.ResumeTiming();
+    auto* form = new TForm26(app.get());
+    app->Adopt(std::unique_ptr<TCustomForm>(form));
+    form->Show();
+    qtws::QtUser::PaintWindow(form);
+    state.PauseTiming();
+    form->Hide();
+    app.reset();
+    qtws::QtUser::ProcessEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AnalysisWindowFirstPaint)->Unit(benchmark::kMillisecond);
+
+// One toggle button of the shown window repainted after a press and after its
+// release (two repaints per iteration), as the user sees a press.
+void BM_ToggleButtonRepaintOnPress(benchmark::State& state) {
+  TApplication app(&qtws::QtUser::Desktop());
+  app.Title = "Quenvar";
+  auto* form = new TForm26(&app);
+  app.Adopt(std::unique_ptr<TCustomForm>(form));
+  form->Show();
+  qtws::QtUser::ProcessEvents();
+  qtws::QtUser::RepaintWindow(form);
+  auto* button = form->BtnPRINT;
+  for (auto _ : state) {
+    qtws::QtUser::Press(button, ws::MouseButton::Right);
+    qtws::QtUser::RepaintControl(button);
+    qtws::QtUser::Release(button, ws::MouseButton::Right);
+    qtws::QtUser::RepaintControl(button);
+  }
+  state.SetItemsProcessed(2 * state.iterations());
+  form->Hide();
+}
+BENCHMARK(BM_ToggleButtonRepaintOnPress)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace quenvar

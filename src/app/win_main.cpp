@@ -5,10 +5,13 @@
 #include "multisequence/bestsnpolprimers_form28.h"
 #include "multisequence/primers2sequences_form33.h"
 #include "singlesequence/primers_form23.h"
+#include "smoothcontrols/gdip_picture_container.h"
 
 namespace quenvar {
 
 int WinMain(ws::Widgetset& widgetset) {
+  // The smooth controls' units start before the first window and stop after the last.
+  SmoothControlUnits smooth_units;
   TApplication application(&widgetset);
   try {
     Application->Initialize();

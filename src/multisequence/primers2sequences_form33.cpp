@@ -34,7 +34,9 @@ TForm33::TForm33(TComponent* owner) : TForm(owner) {
   RegisterInputHandlers();
   RegisterExampleHandlers();
   RegisterHandOverHandlers();
+  RegisterPrintHandlers();
   RegisterExportHandlers();
+  RegisterMapHandlers();
   ReadLayout("TForm33");
   BindControls();
   DoCreate();
@@ -242,7 +244,7 @@ void TForm33::BitEspanolClick(TObject*) { SwitchLanguage(true); }
 void TForm33::SwitchLanguage(bool spanish) {
   for (int i = 0; i < ComponentCount(); ++i) {
     if (IsClass(Components(i), "TSmoothToggleButton")) {
-      static_cast<TSmoothToggleButton*>(Components(i))->Appearance.Font.SetSize(10);
+      static_cast<TSmoothToggleButton*>(Components(i))->Appearance.Font().SetSize(10);
     }
   }
   for (TLabel* title : {Label16, Label26, Label11}) title->Font().SetSize(spanish ? 12 : 14);

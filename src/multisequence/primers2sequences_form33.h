@@ -2,6 +2,9 @@
 // of its layout by name, and its handlers grouped by concern.
 #pragma once
 
+#include <optional>
+
+#include "multisequence/printed_reports.h"
 #include "platform/vcl/forms.h"
 #include "smoothcontrols/smooth_controls.h"
 #include "toolkit/result_workbook.h"
@@ -281,6 +284,27 @@ class TForm33 : public TForm {
   void SayHandOver(const char* english, const char* spanish);
   bool AskHandOver(const char* english, const char* spanish);
 
+  // Printed reports: the print-selection panel, the length-polymorphism report
+  // and the conditions each search ran with (primers2sequences_form33_print.cpp).
+ public:
+  void BtnPRINTClick(TObject* sender);
+  void RadioButton1Click(TObject* sender);
+  void RadioButton2Click(TObject* sender);
+  void RadioButton3Click(TObject* sender);
+  void Image2Click(TObject* sender);
+  // A search keeps the condition boxes' texts as it starts, so that a report of
+  // its rows prints them even after the boxes are edited.
+  void KeepSearchedConditions();
+  // What a report prints: the last search's conditions while its rows are
+  // listed, otherwise the boxes.
+  ReportConditions ReportedConditions() const;
+
+ private:
+  void RegisterPrintHandlers();
+  void PrintChosenLists(PrintSelection selection);
+  void PrintedReport(const std::function<void(const ReportSink&)>& compose);
+  std::optional<ReportConditions> searched_conditions_;
+
   // Export: the result lists of the current mode into a new workbook
   // (primers2sequences_form33_export.cpp).
  public:
@@ -290,6 +314,29 @@ class TForm33 : public TForm {
 
  private:
   void RegisterExportHandlers();
+
+  // Sequence map and the result lists' clicks: the map drawn row by row, the
+  // clicked primer ticked, the length-polymorphism rows kept in step with their
+  // segments (primers2sequences_form33_map.cpp).
+ public:
+  void DibujaSecuenciaClick(TObject* sender);
+  void LBDifferentClick(TObject* sender);
+  void LBSameClick(TObject* sender);
+  void LBDifferentASClick(TObject* sender);
+  void LBSameASClick(TObject* sender);
+  void LBSameAllSClick(TObject* sender);
+  void LBSameAllASClick(TObject* sender);
+  void DeseleccionarClick(TObject* sender);
+  void ListBoxSenseClick(TObject* sender);
+  void ListBoxAntiSenseClick(TObject* sender);
+  void LBSEQClick(TObject* sender);
+
+ private:
+  class ShownMap;
+  void RegisterMapHandlers();
+  void DrawMap(const ShownMap& map);
+  void HighlightPrimer(TListBox* clicked, bool antisense);
+  void ShowLengthPolymorphismPair(TListBox* clicked);
 };
 
 extern TForm33* Form33;

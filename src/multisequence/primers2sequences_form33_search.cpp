@@ -137,6 +137,7 @@ void TForm33::FuncionSimDifClick(TObject*) {
   ResetCountLabels({Label2, Label32, Label17, Label18, Label19, Label22});
   Label26->Hide();
 
+  KeepSearchedConditions();
   const SearchedText searched = ReadSearchedText(*this);
   const SearchConditions conditions = ReadIdenticalUniqueConditions(ReadConditionTexts(*this), ToInt, ToFloat);
   IdenticalUniqueResult result = FindIdenticalUniquePrimers(
@@ -177,6 +178,7 @@ void TForm33::FuncionDelInClick(TObject*) {
   SmoothLabelLength->Show();
   LabelAllPrimers->Show();
 
+  KeepSearchedConditions();
   const SearchConditions conditions =
       ReadLengthPolymorphismConditions(ReadConditionTexts(*this), ToInt, ToFloat);
   SearchedText searched = ReadSearchedText(*this);

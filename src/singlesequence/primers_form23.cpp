@@ -260,7 +260,7 @@ void TForm23::SwitchLanguage(bool spanish) {
   if (spanish) {
     for (int i = 1; i < ComponentCount(); ++i) {
       if (IsClass(Components(i), "TSmoothToggleButton")) {
-        static_cast<TSmoothToggleButton*>(Components(i))->Appearance.Font.SetSize(10);
+        static_cast<TSmoothToggleButton*>(Components(i))->Appearance.Font().SetSize(10);
       }
     }
   }

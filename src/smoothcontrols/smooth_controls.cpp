@@ -1,6 +1,12 @@
-// Smooth controls: state and click behaviour; a plain face for now.
+// Smooth controls: the two buttons' state, input and painting; the label
+// and panel's plain face.
 #include "smoothcontrols/smooth_controls.h"
 
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "platform/vcl/forms.h"
 #include "platform/vcl/layout_reader.h"
 
 namespace quenvar {
@@ -111,88 +117,522 @@ void TSmoothCaption::SetText(const String& text) {
   owner_->Invalidate();
 }
 
+// ---------------------------------------------------------------- status, focus
+
+TSmoothButtonStatusBase::TSmoothButtonStatusBase(TControl* owner) : owner_(owner) {
+  appearance_.OnChange = [this](TObject*) { owner_->Invalidate(); };
+}
+
+void TSmoothButtonStatusBase::SetVisible(bool v) { Set(visible_, v); }
+void TSmoothButtonStatusBase::SetCaption(const String& v) { Set(caption_, v); }
+void TSmoothButtonStatusBase::SetOffsetLeft(int v) { Set(offset_left_, v); }
+void TSmoothButtonStatusBase::SetOffsetTop(int v) { Set(offset_top_, v); }
+
+void TSmoothButtonStatusBase::SetAppearance(const TGDIPStatus* v) {
+  if (v && v != &appearance_) appearance_.Assign(v);
+  owner_->Invalidate();
+}
+
+void TSmoothButtonStatusBase::AssignFrom(const TSmoothButtonStatusBase& other) {
+  appearance_.Assign(&other.appearance_);
+  SetOffsetTop(other.offset_top_);
+  SetOffsetLeft(other.offset_left_);
+  SetVisible(other.visible_);
+  SetCaption(other.caption_);
+}
+
+bool TSmoothButtonStatusBase::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
+  if (name == "Visible") SetVisible(AsBool(v));
+  else if (name == "Caption") SetCaption(AsString(v));
+  else if (name == "OffsetLeft") SetOffsetLeft(AsInt(v));
+  else if (name == "OffsetTop") SetOffsetTop(AsInt(v));
+  else if (name.rfind("Appearance.", 0) == 0) return appearance_.SetLayoutProperty(name.substr(11), v);
+  else return false;
+  return true;
+}
+
+void TSmoothToggleButtonStatus::Assign(const TObject* source) {
+  if (const auto* other = dynamic_cast<const TSmoothToggleButtonStatus*>(source)) AssignFrom(*other);
+}
+
+void TSmoothButtonStatus::Assign(const TObject* source) {
+  if (const auto* other = dynamic_cast<const TSmoothButtonStatus*>(source)) AssignFrom(*other);
+}
+
+void DrawFocusOutline(TGPGraphics* graphics, const TGPRectF& rect, int radius) {
+  const auto path = NewRoundedRectPath(rect, radius, rtBoth);
+  graphics->SetSmoothingMode(SmoothingModeDefault);
+  TGPPen pen(MakeColor(255, 0, 0, 0), 1.0f);
+  pen.SetDashStyle(DashStyleDot);
+  graphics->DrawPath(&pen, path.get());
+}
+
+bool IsAccel(char32_t ch, const String& caption) {
+  const auto upper = [](char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;  // "&&" is an ampersand shown, not a prefix
+      continue;
+    }
+    return upper(static_cast<unsigned char>(caption[i + 1])) == upper(ch);
+  }
+  return false;
+}
+
+namespace {
+
+bool Inside(const TControl& control, int x, int y) {
+  return x >= 0 && y >= 0 && x < control.Width() && y < control.Height();
+}
+
+bool IsReturnOrSpace(const std::string& keys) { return keys == "Return" || keys == "Enter" || keys == "Space"; }
+
+bool PictureProperty(TGDIPPicture& picture, const std::string& name, const char* prefix, const LayoutValue& v,
+                     bool& handled) {
+  const std::string p = prefix;
+  if (name.rfind(p, 0) != 0) return false;
+  handled = picture.SetLayoutProperty(name.substr(p.size()), v);
+  return true;
+}
+
+// The badge: measured, at the right edge moved by twice OffsetLeft.
+void DrawBadge(TGPGraphics* g, TSmoothButtonStatusBase& status, int width) {
+  status.Appearance().MeasureStatus(g, status.Caption());
+  status.Appearance().DrawStatus(g, width - status.Appearance().Width + 2 * status.OffsetLeft(), status.OffsetTop(),
+                                 0, 0, true, status.Caption());
+}
+
+// One strip of the glow bevel: the dark colour, lit from an ellipse of the
+// strip's size shifted along its long axis.
+void GlowStrip(TGPGraphics* g, const TGPRectF& r, TFillRoundingType kind, TColor dark, TColor light) {
+  {
+    const auto path = NewRoundedRectPath(r, 7, kind);
+    TGPSolidBrush brush(ColorToOpaqueARGB(dark));
+    g->FillPath(&brush, path.get());
+  }
+  const TGPRectF shortened = r.Width > r.Height ? MakeRect(r.X + 2, r.Y, r.Width - 4, r.Height)
+                                                : MakeRect(r.X, r.Y + 2, r.Width, r.Height - 4);
+  TGPGraphicsPath ellipse;
+  ellipse.AddEllipse(shortened.X, shortened.Y, r.Width, r.Height);
+  TGPPathGradientBrush brush(&ellipse);
+  brush.SetCenterPoint(MakePoint(shortened.X + r.Width / 2, shortened.Y + r.Height / 2));
+  brush.SetCenterColor(ColorToOpaqueARGB(light));
+  const ARGB surround = ColorToOpaqueARGB(dark);
+  int count = 1;
+  brush.SetSurroundColors(&surround, count);
+  g->FillRectangle(&brush, shortened);
+}
+
+// The drop-down arrow, with the class library's canvas: two lines and the tip.
+void DrawArrow(ws::PaintDevice& device, int ax, int ay, TColor color) {
+  const ws::Color c = ColorToRGB(color);
+  device.SetPen(c, 1, 0);
+  device.MoveTo(ax, ay);
+  device.LineTo(ax + 5, ay);
+  device.MoveTo(ax + 1, ay + 1);
+  device.LineTo(ax + 4, ay + 1);
+  device.SetPixel(ax + 2, ay + 2, c);
+  for (const auto& [x, y] : {std::pair{ax, ay + 1}, {ax + 4, ay + 1}, {ax + 1, ay + 2}, {ax + 3, ay + 2},
+                             {ax + 2, ay + 3}}) {
+    device.SetPixel(x, y, c);
+  }
+}
+
+SmoothSleepFunction& SleepFunction() {
+  static SmoothSleepFunction sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  return sleep;
+}
+
+}  // namespace
+
+void SetSmoothSleep(SmoothSleepFunction sleep) {
+  SleepFunction() = sleep ? std::move(sleep) : [](int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  };
+}
+
 // ---------------------------------------------------------------- toggle button
 
 TSmoothToggleButton::TSmoothToggleButton(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 135, 40);
-  Appearance.Font.on_change = [this] { Invalidate(); };
+  SetColor(0xC0C0C0);
+  Appearance.OnChange = [this](TObject*) { Invalidate(); };
+  for (TGDIPPicture* p : {&picture_, &picture_down_, &picture_disabled_}) {
+    p->OnChange = [this](TObject*) { Invalidate(); };
+  }
 }
 
-void TSmoothToggleButton::SetCaption(const String& caption) { TCustomControl::SetCaption(caption); }
+void TSmoothToggleButton::Assign(const TObject* source) {
+  const auto* o = dynamic_cast<const TSmoothToggleButton*>(source);
+  if (!o) return;
+  SetColor(o->Color());
+  color_down_ = o->color_down_;
+  color_disabled_ = o->color_disabled_;
+  border_color_ = o->border_color_;
+  bevel_width_ = o->bevel_width_;
+  bevel_color_ = o->bevel_color_;
+  bevel_color_down_ = o->bevel_color_down_;
+  bevel_color_disabled_ = o->bevel_color_disabled_;
+  drop_down_button_ = o->drop_down_button_;
+  down_ = o->down_;
+  auto_toggle_ = o->auto_toggle_;
+  picture_.Assign(&o->picture_);
+  picture_down_.Assign(&o->picture_down_);
+  picture_disabled_.Assign(&o->picture_disabled_);
+  Appearance.Assign(&o->Appearance);
+  SetCaption(o->Caption());
+  group_index_ = o->group_index_;
+  border_inner_color_ = o->border_inner_color_;
+  Status.Assign(&o->Status);
+  Invalidate();
+}
+
+void TSmoothToggleButton::CopyPicture(TGDIPPicture& own, const TGDIPPicture* v) {
+  if (v == &own) return;
+  own.Assign(v);
+  Invalidate();
+}
+
+void TSmoothToggleButton::SetCaption(const String& caption) {
+  if (caption == Caption()) return;
+  TCustomControl::SetCaption(caption);
+  Invalidate();
+}
 
 void TSmoothToggleButton::SetDown(bool down) {
   if (down_ == down) return;
   down_ = down;
+  phase_ = !down;
+  if (group_index_ != 0 && Parent()) BroadcastPressed();
   Invalidate();
 }
 
-void TSmoothToggleButton::UserMouseDown(int, int) {
-  if (!Enabled()) return;
-  pressed_ = true;
-  was_down_ = down_;
-  SetDown(true);
+void TSmoothToggleButton::BroadcastPressed() {
+  TWinControl* parent = Parent();
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    if (auto* button = dynamic_cast<TSmoothToggleButton*>(parent->Controls(i))) button->ButtonPressed(group_index_, this);
+  }
 }
 
-void TSmoothToggleButton::UserMouseUp(int x, int y) {
-  if (!pressed_) return;
-  pressed_ = false;
-  const bool inside = x >= 0 && y >= 0 && x < Width() && y < Height();
-  if (!inside) {
-    SetDown(was_down_);
+void TSmoothToggleButton::ButtonPressed(int group_index, TSmoothToggleButton* sender) {
+  // Only a button that ends down releases the others of its group.
+  if (group_index != group_index_ || sender == this || !sender->down_ || !down_) return;
+  down_ = false;
+  phase_ = true;
+  Invalidate();
+}
+
+void TSmoothToggleButton::ButtonClicked() {
+  if (OnClick) OnClick(this);
+}
+
+void TSmoothToggleButton::SetStylePreset(int index) {
+  static const TColor kPresets[10][3] = {
+      {0xE3B28D, 0xAAD9FF, 0xF2F2F2}, {0x927476, 0xAAD9FF, 0x947C7C}, {0x447A63, 0xAAD9FF, 0x947C7C},
+      {0xC9D1D5, 0xAAD9FF, 0xFFD1AD}, {0xFDEADA, 0xAAD9FF, 0xFFD1AD}, {0x6E6E6D, 0xAAD9FF, 0xFFD1AD},
+      {0xB9D8DC, 0xAAD9FF, 0xFFD1AD}, {0x828F92, 0xAAD9FF, 0xFFD1AD}, {0, 0, 0},
+      {0xE7DCD5, 0xAAD9FF, 0xFFD1AD}};
+  if (index >= 0 && index <= 9 && index != 8) {
+    SetColor(kPresets[index][0]);
+    SetColorDown(kPresets[index][1]);
+    SetColorDisabled(kPresets[index][2]);
+  }
+  SetBevelColor(Color());
+  SetBevelColorDisabled(color_disabled_);
+  SetBevelColorDown(color_down_);
+}
+
+void TSmoothToggleButton::UserMouseDown(int x, int y, ws::MouseButton button) { MouseDown(button, x, y); }
+
+void TSmoothToggleButton::UserMouseUp(int x, int y, ws::MouseButton button) {
+  // The class library clicks before the button's own release: the window's
+  // handler runs while the button is down.
+  if (button == ws::MouseButton::Left && Inside(*this, x, y)) Click();
+  MouseUp(button, x, y);
+}
+
+void TSmoothToggleButton::MouseDown(ws::MouseButton, int, int) {
+  // The field is set directly: a press notifies no group.
+  if (!enabled_) {
+    down_ = false;
     return;
   }
-  // The class library fires OnClick before the button's own release, so the
-  // handler runs with Down still true; a press on a latched button releases it.
-  Click();
-  if (was_down_ || !AutoToggle) SetDown(false);
+  if (!auto_toggle_) {
+    down_ = true;
+  } else if (phase_) {
+    phase_ = false;
+    down_ = true;
+  } else {
+    phase_ = true;
+    down_ = false;
+  }
+  Invalidate();
+}
+
+void TSmoothToggleButton::MouseUp(ws::MouseButton, int, int) {
+  if (!enabled_) {
+    down_ = false;
+    return;
+  }
+  if (!auto_toggle_ || phase_) down_ = false;
+  if (group_index_ != 0 && Parent()) BroadcastPressed();
+  Invalidate();
+}
+
+bool TSmoothToggleButton::UserKeyDown(const std::string& keys) {
+  if (!TabStop() || !IsReturnOrSpace(keys)) return false;
+  ButtonClicked();
+  return true;
+}
+
+bool TSmoothToggleButton::DialogChar(char32_t ch) {
+  if (!IsAccel(ch, Caption()) || !CanFocus()) return false;
+  // Inverted directly: the group hears nothing of it.
+  down_ = !down_;
+  Invalidate();
+  ButtonClicked();
+  return true;
+}
+
+void TSmoothToggleButton::DoEnter() {
+  TCustomControl::DoEnter();
+  focused_ = true;
+  Invalidate();
+}
+
+void TSmoothToggleButton::DoExit() {
+  TCustomControl::DoExit();
+  focused_ = false;
+  Invalidate();
+}
+
+void TSmoothToggleButton::PaintButton(TGPGraphics* g) {
+  g->SetSmoothingMode(SmoothingModeAntiAlias);
+  g->SetTextRenderingHint(TextRenderingHintAntiAlias);
+  const bool badge = Status.Shows();
+  const int hs = badge ? horizontal_spacing_ : 0, vs = badge ? vertical_spacing_ : 0;
+  int x = hs, y = vs, w = Width() - 1 - 2 * hs, h = Height() - 1 - 2 * vs;
+
+  TColor face = Color(), down_color = color_down_, bevel = bevel_color_;
+  TGDIPPicture* picture = &picture_;
+  if (!enabled_) {
+    if (!picture_disabled_.Empty()) picture = &picture_disabled_;
+    bevel = bevel_color_disabled_;
+    face = color_disabled_;
+    down_color = clNone;
+  } else if (down_) {
+    if (!picture_down_.Empty()) picture = &picture_down_;
+    bevel = bevel_color_down_;
+  }
+
+  const int bw = bevel_width_;
+  if (bw >= 4) {
+    const TColor dark = ScaleColorValue(bevel, 0.6);
+    const REAL fx = REAL(x), fy = REAL(y), fw = REAL(w), fh = REAL(h), fb = REAL(bw);
+    GlowStrip(g, MakeRect(fx, fy, fw, fb), rtTop, dark, bevel);
+    GlowStrip(g, MakeRect(fx, fy + fb - 1, fb, fh - 2 * fb + 2), rtNone, dark, bevel);
+    GlowStrip(g, MakeRect(fx, fy + fh - fb, fw, fb), rtBottom, dark, bevel);
+    GlowStrip(g, MakeRect(fx + fw - fb, fy + fb - 1, fb, fh - 2 * fb + 2), rtNone, dark, bevel);
+  } else if (bw > 0) {
+    const auto path = NewRoundedRectPath(MakeRect(REAL(x), REAL(y), REAL(w), REAL(h)), 7, rtBoth);
+    TGPSolidBrush brush(ColorToOpaqueARGB(bevel));
+    g->FillPath(&brush, path.get());
+  }
+
+  if (border_color_ != clNone) {
+    const auto path = NewRoundedRectPath(MakeRect(REAL(x), REAL(y), REAL(w), REAL(h)), 7, rtBoth);
+    TGPPen pen(MakeColor(255, border_color_), 1.0f);
+    g->DrawPath(&pen, path.get());
+    ++x;
+    ++y;
+    --w;
+    --h;
+  }
+  if (bw >= 4) {
+    x += bw / 2;
+    y += bw / 2;
+    w -= bw;
+    h -= bw;
+  } else if (bw > 0) {
+    x += bw;
+    y += bw;
+    w -= 2 * bw;
+    h -= 2 * bw;
+  }
+  TGDIPButton::DrawButtonFace(Appearance, g, Caption(), picture, x, y, w, h, 0, 0, face, down_color, down_, false,
+                              false, clNone);
+  if (border_inner_color_ != clNone) {
+    const auto path = NewRoundedRectPath(MakeRect(REAL(x), REAL(y), REAL(w - 1), REAL(h - 1)), 7, rtBoth);
+    TGPPen pen(MakeColor(255, border_inner_color_), 1.0f);
+    g->DrawPath(&pen, path.get());
+  }
+  if (badge) DrawBadge(g, Status, Width());
+  if (TabStop() && focused_) DrawFocusOutline(g, MakeRect(0, 0, REAL(Width() - 1), REAL(Height() - 1)), 8);
 }
 
 void TSmoothToggleButton::Paint(ws::PaintDevice& device) {
-  auto font = Appearance.Font.Desc();
-  PaintFace(device, *this, Caption(), down_ ? 0xC8A070 : 0xF0E0D0, font, true);
+  {
+    TGPGraphics graphics(&device);
+    PaintButton(&graphics);
+  }
+  if (!drop_down_button_) return;
+  // The face rectangle of the paint, after the border and the bevel inset.
+  const bool badge = Status.Shows();
+  const int hs = badge ? horizontal_spacing_ : 0, vs = badge ? vertical_spacing_ : 0;
+  int x = hs, y = vs, w = Width() - 1 - 2 * hs, h = Height() - 1 - 2 * vs;
+  if (border_color_ != clNone) {
+    ++x, ++y, --w, --h;
+  }
+  const int bw = bevel_width_;
+  if (bw >= 4) x += bw / 2, y += bw / 2, w -= bw, h -= bw;
+  else if (bw > 0) x += bw, y += bw, w -= 2 * bw, h -= 2 * bw;
+  int ax = x + (w - 5) / 2;
+  const int ay = y + (h - 5) / 2 + 1;
+  if (!Caption().empty() || !picture_.Empty()) ax = x + w - 10;
+  DrawArrow(device, ax, ay, drop_down_arrow_color_);
 }
 
 bool TSmoothToggleButton::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
-  if (name == "Down") {
-    SetDown(AsBool(v));
-  } else if (name == "AutoToggle") {
-    AutoToggle = AsBool(v);
-  } else if (name.rfind("Appearance.Font.", 0) == 0) {
-    if (!Appearance.Font.SetLayoutProperty(name.substr(16), v)) return false;
+  bool handled = true;
+  if (name == "Down") SetDown(AsBool(v));
+  else if (name == "AutoToggle") SetAutoToggle(AsBool(v));
+  else if (name == "Enabled") SetEnabled(AsBool(v));
+  else if (name == "GroupIndex") SetGroupIndex(AsInt(v));
+  else if (name == "ColorDisabled") SetColorDisabled(LayoutColor(v));
+  else if (name == "ColorDown") SetColorDown(LayoutColor(v));
+  else if (name == "BorderColor") SetBorderColor(LayoutColor(v));
+  else if (name == "BorderInnerColor") SetBorderInnerColor(LayoutColor(v));
+  else if (name == "BevelWidth") SetBevelWidth(AsInt(v));
+  else if (name == "BevelColor") SetBevelColor(LayoutColor(v));
+  else if (name == "BevelColorDisabled") SetBevelColorDisabled(LayoutColor(v));
+  else if (name == "BevelColorDown") SetBevelColorDown(LayoutColor(v));
+  else if (name == "DropDownButton") SetDropDownButton(AsBool(v));
+  else if (name == "DropDownArrowColor") SetDropDownArrowColor(LayoutColor(v));
+  else if (name == "VerticalSpacing") SetVerticalSpacing(AsInt(v));
+  else if (name == "HorizontalSpacing") SetHorizontalSpacing(AsInt(v));
+  else if (name == "Version") {
+  } else if (name.rfind("Appearance.", 0) == 0) handled = Appearance.SetLayoutProperty(name.substr(11), v);
+  else if (name.rfind("Status.", 0) == 0) handled = Status.SetLayoutProperty(name.substr(7), v);
+  else if (PictureProperty(picture_down_, name, "PictureDown.", v, handled) ||
+           PictureProperty(picture_disabled_, name, "PictureDisabled.", v, handled) ||
+           PictureProperty(picture_, name, "Picture.", v, handled)) {
   } else if (TCustomControl::SetLayoutProperty(name, v)) {
   } else {
     return bag_.Accept(name, v);
   }
-  return true;
+  return handled;
 }
 
 // ---------------------------------------------------------------- push button
 
 TSmoothButton::TSmoothButton(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 100, 32);
+  SetColor(0x808080);
+  picture_.OnChange = [this](TObject*) { Invalidate(); };
+  Appearance.OnChange = [this](TObject*) { Invalidate(); };
 }
 
-void TSmoothButton::UserMouseDown(int, int) {
-  if (!Enabled()) return;
+void TSmoothButton::SetCaption(const String& caption) {
+  if (caption == Caption()) return;
+  TCustomControl::SetCaption(caption);
+  Invalidate();
+}
+
+void TSmoothButton::SetStylePreset(int index) {
+  static const TColor kColors[10] = {0xE3B28D, 0x927476, 0x447A63, 0xC9D1D5, 0xFDEADA,
+                                     0x6E6E6D, 0xB9D8DC, 0x828F92, 0,        0xE7DCD5};
+  if (index >= 0 && index <= 9 && index != 8) SetColor(kColors[index]);
+}
+
+void TSmoothButton::ButtonClicked() {
+  if (OnClick) OnClick(this);
+}
+
+void TSmoothButton::UserMouseDown(int, int, ws::MouseButton) {
   pressed_ = true;
-  // Unlike the toggle button, a press focuses the push button (OnEnter runs).
+  // Any button's press focuses the push button (OnEnter runs).
   SetFocus();
   Invalidate();
 }
 
-void TSmoothButton::UserMouseUp(int x, int y) {
-  if (!pressed_) return;
+void TSmoothButton::UserMouseUp(int x, int y, ws::MouseButton button) {
+  if (button == ws::MouseButton::Left && Inside(*this, x, y)) Click();
   pressed_ = false;
   Invalidate();
-  if (x >= 0 && y >= 0 && x < Width() && y < Height()) Click();
+}
+
+bool TSmoothButton::UserKeyDown(const std::string& keys) {
+  if (!TabStop() || !IsReturnOrSpace(keys)) return false;
+  ButtonClicked();
+  return true;
+}
+
+void TSmoothButton::RepaintNow() {
+  Invalidate();
+  if (Application) Application->ProcessMessagesExceptInput();
+}
+
+bool TSmoothButton::DialogChar(char32_t ch) {
+  if (!IsAccel(ch, Caption()) || !CanFocus() || !TabStop()) return false;
+  pressed_ = true;
+  RepaintNow();
+  ButtonClicked();
+  SleepFunction()(150);
+  pressed_ = false;
+  RepaintNow();
+  return true;
+}
+
+void TSmoothButton::DoEnter() {
+  TCustomControl::DoEnter();
+  focused_ = true;
+  Invalidate();
+}
+
+void TSmoothButton::DoExit() {
+  TCustomControl::DoExit();
+  focused_ = false;
+  Invalidate();
+}
+
+void TSmoothButton::PaintButton(TGPGraphics* g) {
+  g->SetSmoothingMode(SmoothingModeAntiAlias);
+  g->SetTextRenderingHint(TextRenderingHintAntiAlias);
+  const bool badge = Status.Shows();
+  const int hs = badge ? horizontal_spacing_ : 0, vs = badge ? vertical_spacing_ : 0;
+  TGDIPButton::DrawButtonFace(Appearance, g, Caption(), &picture_, 0, 0, Width(), Height(), hs, vs, Color(), clNone,
+                              pressed_, shadow_, bevel_, bevel_color_);
+  // Before the badge, which then is not antialiased.
+  if (TabStop() && focused_) DrawFocusOutline(g, MakeRect(0, 0, REAL(Width() - 1), REAL(Height() - 1)), 8);
+  if (badge) DrawBadge(g, Status, Width());
 }
 
 void TSmoothButton::Paint(ws::PaintDevice& device) {
-  PaintFace(device, *this, Caption(), pressed_ ? 0xC8A070 : 0xF0E0D0, Font().Desc(), true);
+  TGPGraphics graphics(&device);
+  PaintButton(&graphics);
 }
 
 bool TSmoothButton::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
-  return TCustomControl::SetLayoutProperty(name, v) || bag_.Accept(name, v);
+  bool handled = true;
+  if (name == "Bevel") SetBevel(AsBool(v));
+  else if (name == "BevelColor") SetBevelColor(LayoutColor(v));
+  else if (name == "Shadow") SetShadow(AsBool(v));
+  else if (name == "VerticalSpacing") SetVerticalSpacing(AsInt(v));
+  else if (name == "HorizontalSpacing") SetHorizontalSpacing(AsInt(v));
+  else if (name == "Version") {
+  } else if (name.rfind("Appearance.", 0) == 0) handled = Appearance.SetLayoutProperty(name.substr(11), v);
+  else if (name.rfind("Status.", 0) == 0) handled = Status.SetLayoutProperty(name.substr(7), v);
+  else if (PictureProperty(picture_, name, "Picture.", v, handled)) {
+  } else if (name.rfind("Font.", 0) == 0) {
+    // The windows' layouts give the push buttons' caption font as Font: the
+    // face draws it.
+    handled = TCustomControl::SetLayoutProperty(name, v) && Appearance.Font().SetLayoutProperty(name.substr(5), v);
+  } else if (TCustomControl::SetLayoutProperty(name, v)) {
+  } else {
+    return bag_.Accept(name, v);
+  }
+  return handled;
 }
 
 // ---------------------------------------------------------------- label, panel

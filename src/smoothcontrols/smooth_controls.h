@@ -1,11 +1,13 @@
-// Smooth controls: the surface of the toggle button, push button, label and
-// panel that the windows rely on. Until their full drawing is built they
-// paint as a plain captioned rectangle; every other layout property is kept.
+// Smooth controls: the toggle button and the push button, drawn through the
+// button face renderer, and the surface of the label and panel that the
+// windows rely on (these two still paint as a plain captioned rectangle and
+// keep the rest of their layout properties by name).
 #pragma once
 
 #include <map>
 
 #include "platform/vcl/controls.h"
+#include "smoothcontrols/gdip_button.h"
 
 namespace quenvar {
 
@@ -36,49 +38,232 @@ class TSmoothCaption {
   String text_;
 };
 
-struct TSmoothAppearance {
-  TFont Font;
+// The badge settings of a smooth button (TSmoothToggleButtonStatus,
+// TSmoothButtonStatus): every change repaints the owner directly.
+class TSmoothButtonStatusBase : public TObject {
+ public:
+  explicit TSmoothButtonStatusBase(TControl* owner);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
+  const String& Caption() const { return caption_; }
+  void SetCaption(const String& v);
+  int OffsetLeft() const { return offset_left_; }
+  void SetOffsetLeft(int v);
+  int OffsetTop() const { return offset_top_; }
+  void SetOffsetTop(int v);
+  TGDIPStatus& Appearance() { return appearance_; }
+  void SetAppearance(const TGDIPStatus* v);
+  // Assigned by the owner; the status object itself never fires it.
+  TNotifyEvent OnChange;
+  // Drawn only while visible with a caption.
+  bool Shows() const { return visible_ && !caption_.empty(); }
+  bool SetLayoutProperty(const std::string& name, const LayoutValue& v);
+
+ protected:
+  void AssignFrom(const TSmoothButtonStatusBase& other);
+
+ private:
+  template <class T>
+  void Set(T& field, const T& v) {
+    if (field == v) return;
+    field = v;
+    owner_->Invalidate();
+  }
+  TControl* owner_;
+  bool visible_ = false;
+  String caption_;
+  int offset_left_ = 0, offset_top_ = 0;
+  TGDIPStatus appearance_;
 };
+
+class TSmoothToggleButtonStatus : public TSmoothButtonStatusBase {
+ public:
+  using TSmoothButtonStatusBase::TSmoothButtonStatusBase;
+  const char* ClassName() const override { return "TSmoothToggleButtonStatus"; }
+  // From another TSmoothToggleButtonStatus only.
+  void Assign(const TObject* source);
+};
+
+class TSmoothButtonStatus : public TSmoothButtonStatusBase {
+ public:
+  using TSmoothButtonStatusBase::TSmoothButtonStatusBase;
+  const char* ClassName() const override { return "TSmoothButtonStatus"; }
+  void Assign(const TObject* source);
+};
+
+// The dotted focus outline of both buttons: leaves the smoothing mode at Default.
+void DrawFocusOutline(TGPGraphics* graphics, const TGPRectF& rect, int radius);
+// The class library's accelerator test: ch is the character after a single "&".
+bool IsAccel(char32_t ch, const String& caption);
 
 class TSmoothToggleButton : public TCustomControl {
  public:
   explicit TSmoothToggleButton(TComponent* owner);
   const char* ClassName() const override { return "TSmoothToggleButton"; }
 
+  // From another TSmoothToggleButton only; repaints.
+  void Assign(const TObject* source);
+
   void SetCaption(const String& caption) override;
   bool Down() const { return down_; }
-  // Repaints; runs no event.
+  // Repaints and releases the other down buttons of its group; runs no event.
   void SetDown(bool down);
-  bool AutoToggle = true;
-  TSmoothAppearance Appearance;
+  bool AutoToggle() const { return auto_toggle_; }
+  void SetAutoToggle(bool v) { Set(auto_toggle_, v); }
+  // The button's own flag: while False it draws disabled and a press leaves
+  // it up, but it still takes input and clicks.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool v) { Set(enabled_, v); }
+  int GroupIndex() const { return group_index_; }
+  void SetGroupIndex(int v) { Set(group_index_, v); }
+
+  TColor ColorDisabled() const { return color_disabled_; }
+  void SetColorDisabled(TColor v) { Set(color_disabled_, v); }
+  TColor ColorDown() const { return color_down_; }
+  void SetColorDown(TColor v) { Set(color_down_, v); }
+  TColor BorderColor() const { return border_color_; }
+  void SetBorderColor(TColor v) { Set(border_color_, v); }
+  TColor BorderInnerColor() const { return border_inner_color_; }
+  void SetBorderInnerColor(TColor v) { Set(border_inner_color_, v); }
+  int BevelWidth() const { return bevel_width_; }
+  void SetBevelWidth(int v) { Set(bevel_width_, v); }
+  TColor BevelColor() const { return bevel_color_; }
+  void SetBevelColor(TColor v) { Set(bevel_color_, v); }
+  TColor BevelColorDisabled() const { return bevel_color_disabled_; }
+  void SetBevelColorDisabled(TColor v) { Set(bevel_color_disabled_, v); }
+  TColor BevelColorDown() const { return bevel_color_down_; }
+  void SetBevelColorDown(TColor v) { Set(bevel_color_down_, v); }
+  bool DropDownButton() const { return drop_down_button_; }
+  void SetDropDownButton(bool v) { Set(drop_down_button_, v); }
+  TColor DropDownArrowColor() const { return drop_down_arrow_color_; }
+  void SetDropDownArrowColor(TColor v) { Set(drop_down_arrow_color_, v); }
+  int VerticalSpacing() const { return vertical_spacing_; }
+  void SetVerticalSpacing(int v) { Set(vertical_spacing_, v); }
+  int HorizontalSpacing() const { return horizontal_spacing_; }
+  void SetHorizontalSpacing(int v) { Set(horizontal_spacing_, v); }
+  String Version() const { return "1.1.0.1"; }
+  void SetVersion(const String&) {}
+
+  TGDIPPicture& Picture() { return picture_; }
+  TGDIPPicture& PictureDown() { return picture_down_; }
+  TGDIPPicture& PictureDisabled() { return picture_disabled_; }
+  void SetPicture(const TGDIPPicture* v) { CopyPicture(picture_, v); }
+  void SetPictureDown(const TGDIPPicture* v) { CopyPicture(picture_down_, v); }
+  void SetPictureDisabled(const TGDIPPicture* v) { CopyPicture(picture_disabled_, v); }
+  TGDIPButton Appearance;
+  TSmoothToggleButtonStatus Status{this};
+
+  // The style interface: colours of a preset (index 8 and above 9 keep them).
+  void SetStylePreset(int index);
+  // Fires OnClick; not through an action.
+  virtual void ButtonClicked();
+
+  // The painting on a GDI+ graphics (all but the drop-down arrow).
+  void PaintButton(TGPGraphics* graphics);
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
 
  protected:
-  void UserMouseDown(int x, int y) override;
-  void UserMouseUp(int x, int y) override;
+  void UserMouseDown(int x, int y, ws::MouseButton button) override;
+  void UserMouseUp(int x, int y, ws::MouseButton button) override;
+  bool UserKeyDown(const std::string& keys) override;
+  bool DialogChar(char32_t ch) override;
+  void DoEnter() override;
+  void DoExit() override;
+  virtual void MouseDown(ws::MouseButton button, int x, int y);
+  virtual void MouseUp(ws::MouseButton button, int x, int y);
   void Paint(ws::PaintDevice& device) override;
 
  private:
+  template <class T>
+  void Set(T& field, const T& v) {
+    if (field == v) return;
+    field = v;
+    Invalidate();
+  }
+  void CopyPicture(TGDIPPicture& own, const TGDIPPicture* v);
+  // CM_BUTTONPRESSED to the parent's controls.
+  void BroadcastPressed();
+  void ButtonPressed(int group_index, TSmoothToggleButton* sender);
+
   bool down_ = false;
-  bool pressed_ = false;
-  bool was_down_ = false;
+  bool phase_ = true;  // True while the latched state is up
+  bool focused_ = false;
+  bool auto_toggle_ = true;
+  bool enabled_ = true;
+  int group_index_ = 0;
+  TColor color_disabled_ = 0x808080, color_down_ = clNone;
+  TColor border_color_ = 0xC0C0C0, border_inner_color_ = 0xC0C0C0;
+  int bevel_width_ = 6;
+  TColor bevel_color_ = 0xFFFFFF, bevel_color_disabled_ = 0x808080, bevel_color_down_ = 0xFFFFFF;
+  bool drop_down_button_ = false;
+  TColor drop_down_arrow_color_ = 0;
+  int vertical_spacing_ = 5, horizontal_spacing_ = 5;
+  TGDIPPicture picture_, picture_down_, picture_disabled_;
   SmoothPropertyBag bag_;
 };
+
+// Sleeps the GUI thread for an accelerator's pressed look; tests replace it.
+using SmoothSleepFunction = std::function<void(int milliseconds)>;
+void SetSmoothSleep(SmoothSleepFunction sleep);
 
 class TSmoothButton : public TCustomControl {
  public:
   explicit TSmoothButton(TComponent* owner);
   const char* ClassName() const override { return "TSmoothButton"; }
+
+  bool Bevel() const { return bevel_; }
+  void SetBevel(bool v) { Set(bevel_, v); }
+  TColor BevelColor() const { return bevel_color_; }
+  void SetBevelColor(TColor v) { Set(bevel_color_, v); }
+  bool Shadow() const { return shadow_; }
+  void SetShadow(bool v) { Set(shadow_, v); }
+  int VerticalSpacing() const { return vertical_spacing_; }
+  void SetVerticalSpacing(int v) { Set(vertical_spacing_, v); }
+  int HorizontalSpacing() const { return horizontal_spacing_; }
+  void SetHorizontalSpacing(int v) { Set(horizontal_spacing_, v); }
+  String Version() const { return "1.6.0.1"; }
+  void SetVersion(const String&) {}
+  void SetCaption(const String& caption) override;
+  TGDIPPicture& Picture() { return picture_; }
+  // Always copies; the picture's own notification repaints.
+  void SetPicture(const TGDIPPicture* v) { picture_.Assign(v); }
+  TGDIPButton Appearance;
+  TSmoothButtonStatus Status{this};
+  // True from a press to its release, and during an accelerator.
+  bool Pressed() const { return pressed_; }
+
+  // Sets Color only (index 8 and above 9 keep it).
+  void SetStylePreset(int index);
+  virtual void ButtonClicked();
+  void PaintButton(TGPGraphics* graphics);
+
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
 
  protected:
-  void UserMouseDown(int x, int y) override;
-  void UserMouseUp(int x, int y) override;
+  void UserMouseDown(int x, int y, ws::MouseButton button) override;
+  void UserMouseUp(int x, int y, ws::MouseButton button) override;
+  bool UserKeyDown(const std::string& keys) override;
+  bool DialogChar(char32_t ch) override;
+  void DoEnter() override;
+  void DoExit() override;
   void Paint(ws::PaintDevice& device) override;
 
  private:
+  template <class T>
+  void Set(T& field, const T& v) {
+    if (field == v) return;
+    field = v;
+    Invalidate();
+  }
+  // Painted at once, as the accelerator's press needs.
+  void RepaintNow();
   bool pressed_ = false;
+  bool focused_ = false;
+  bool bevel_ = true, shadow_ = false;
+  TColor bevel_color_ = 0xFFFFFF;
+  int vertical_spacing_ = 5, horizontal_spacing_ = 5;
+  TGDIPPicture picture_;
   SmoothPropertyBag bag_;
 };
 

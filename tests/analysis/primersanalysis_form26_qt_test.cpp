@@ -2,8 +2,13 @@
 // the sense box, the wheel over the listings, and the logo.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "analysis/primersanalysis_form26.h"
 #include "multisequence/primers2sequences_form33.h"
+#include "platform/gdiplus/raster_device.h"
 #include "platform/qt/qt_user.h"
 #include "singlesequence/primers_form23.h"
 
@@ -78,6 +83,56 @@ TEST_F(AnalysisWindowQtTest, TheLogoShows) {
   // On the window's white: its top row is background.
   EXPECT_EQ(shown->Pixel(0, 0), 0xFFFFFFu);
   EXPECT_EQ(shown->Pixel(size.width - 1, 0), 0xFFFFFFu);
+}
+
+// Mean brightness of a block of the shown image.
+double Brightness(const ws::PaintDevice& image, int x0, int y0, int x1, int y1) {
+  double sum = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const ws::Color c = image.Pixel(x, y);
+      sum += (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF);
+    }
+  }
+  return sum / (3.0 * (x1 - x0) * (y1 - y0));
+}
+
+// With QUENVAR_SCREENSHOTS set to a folder, the window is written there to look at.
+void SaveShot(const TControl* window, const std::string& name) {
+  const char* dir = std::getenv("QUENVAR_SCREENSHOTS");
+  if (!dir) return;
+  const auto shot = QtUser::Grab(window);
+  std::vector<std::uint32_t> pixels = shot->Pixels();
+  gdip::RasterDevice image(pixels.data(), shot->Extent().width, shot->Extent().height, 4 * shot->Extent().width);
+  image.SavePng(std::string(dir) + "/" + name + ".png");
+}
+
+// The toggle buttons paint their glossy face: bright at the top, darker in the
+// middle band, and a pressed button (a right press latches without printing)
+// shows its darker face with the caption moved.
+TEST_F(AnalysisWindowQtTest, TheToggleButtonsPaintTheirFaceUpAndPressed) {
+  QtUser::RepaintWindow(form);
+  SaveShot(form, "analysis_up");
+  SaveShot(form->BtnPRINT, "print_up");
+  const auto up = QtUser::Grab(form->BtnPRINT);
+  ASSERT_EQ(up->Extent().width, form->BtnPRINT->Width());
+  // Bevel 6 and the border: the face starts at (4, 4), Height - 8 high, with
+  // its middle band of 2 b rows around row 4 + m (b = h div 6, m = h div 2).
+  const int h = form->BtnPRINT->Height() - 8, b = h / 6, m = h / 2;
+  const double gloss = Brightness(*up, 8, 5, 20, 7), band = Brightness(*up, 8, 4 + m - b + 1, 20, 4 + m + b - 1);
+  EXPECT_GT(gloss, 230);
+  EXPECT_LT(band, gloss - 30);
+  QtUser::Hover(form->BtnPRINT);
+  QtUser::RepaintWindow(form);
+  SaveShot(form, "analysis_hovered");
+  QtUser::Press(form->BtnPRINT, ws::MouseButton::Right);
+  QtUser::RepaintWindow(form);
+  SaveShot(form, "analysis_pressed");
+  SaveShot(form->BtnPRINT, "print_pressed");
+  const auto pressed = QtUser::Grab(form->BtnPRINT);
+  EXPECT_TRUE(form->BtnPRINT->Down());
+  EXPECT_LT(Brightness(*pressed, 8, 5, 20, 4 + m), Brightness(*up, 8, 5, 20, 4 + m) - 10);
+  QtUser::Release(form->BtnPRINT, ws::MouseButton::Right);
 }
 
 }  // namespace

@@ -388,7 +388,7 @@ TEST_F(MainWindowFrameTest, SmallScreensGiveTheStandardButtonsSmallFonts) {
   auto* f = Open();
   EXPECT_EQ(f->Button6->Font().Size(), 5);
   EXPECT_EQ(f->BitBtn2->Font().Size(), 4);
-  EXPECT_EQ(f->BtnPRIMERS->Appearance.Font.Size(), 10);  // smooth buttons keep theirs
+  EXPECT_EQ(f->BtnPRIMERS->Appearance.Font().Size(), 10);  // smooth buttons keep theirs
 }
 
 // Captions of the language switch: control, English, Spanish.
@@ -453,7 +453,7 @@ const CaptionRow kCaptions[] = {
 // on the window and on the sequence text, the repeat labels, the title fonts.
 TEST_F(MainWindowFrameTest, TheLanguageButtonsSwitchEveryCaptionAndBack) {
   auto* f = Open();
-  f->BtnPRINT->Appearance.Font.SetSize(8);
+  f->BtnPRINT->Appearance.Font().SetSize(8);
   const struct {
     const char* language;
     TBitBtn* button;
@@ -479,9 +479,9 @@ TEST_F(MainWindowFrameTest, TheLanguageButtonsSwitchEveryCaptionAndBack) {
     }
     for (TSmoothToggleButton* b : {f->BtnPRIMERS, f->BtnFindLP, f->BtnReset, f->BtnPRINT, f->ButtonCERRAR,
                                    f->ButtonABRIR}) {
-      EXPECT_EQ(b->Appearance.Font.Size(), 10) << b->Name();
+      EXPECT_EQ(b->Appearance.Font().Size(), 10) << b->Name();
     }
-    f->BtnPRINT->Appearance.Font.SetSize(8);
+    f->BtnPRINT->Appearance.Font().SetSize(8);
   }
 }
 

@@ -275,7 +275,7 @@ TEST_F(SingleWindowFrameTest, DesignStatesThatTheHandlersRelyOn) {
             (Lines{"", "", "", "", "", "", "", "", "", "Colony", "Name", "Memo", "Vector", "Species", "Origin", ""}));
   for (TSmoothToggleButton* b : {f->ButtonABRIR, f->ButtonSALVAR, f->BtnReset, f->ButtonPRINT, f->ButtonCERRAR,
                                  f->BtnPRIMERS}) {
-    EXPECT_EQ(b->Appearance.Font.Height(), 16) << b->Name();
+    EXPECT_EQ(b->Appearance.Font().Height(), 16) << b->Name();
   }
   EXPECT_EQ(f->ComboTM->Items()->Lines(), (Lines{"Basic", "Simple", "Salt 50mM", "Help"}));
   const struct {
@@ -533,7 +533,7 @@ const CaptionRow kCaptions[] = {
 // which only the Spanish switch sets and which stay at 10 points afterwards.
 TEST_F(SingleWindowFrameTest, TheLanguageButtonsSwitchEveryCaptionAndBack) {
   auto* f = Open();
-  EXPECT_EQ(f->ButtonCERRAR->Appearance.Font.Height(), 16);
+  EXPECT_EQ(f->ButtonCERRAR->Appearance.Font().Height(), 16);
   const struct {
     const char* language;
     TBitBtn* button;
@@ -553,7 +553,7 @@ TEST_F(SingleWindowFrameTest, TheLanguageButtonsSwitchEveryCaptionAndBack) {
     EXPECT_EQ(f->ListBoxAntiSense->PopupMenu(), f->PopupMenu1En);
     for (TSmoothToggleButton* b : {f->BtnPRIMERS, f->BtnReset, f->ButtonPRINT, f->ButtonCERRAR, f->ButtonABRIR,
                                    f->ButtonSALVAR}) {
-      EXPECT_EQ(b->Appearance.Font.Size(), 10) << b->Name();
+      EXPECT_EQ(b->Appearance.Font().Size(), 10) << b->Name();
     }
   }
 }

@@ -99,5 +99,31 @@ TEST_F(SmoothControlsQtTest, TabReachesTheToggleButtonOnlyAsATabStop) {
   EXPECT_EQ(form->ActiveControl(), toggle);
 }
 
+// The Qt widgetset hands the custom-drawn peer every mouse button and the keys:
+// a right press latches without a click, Return clicks a focused tab stop, and
+// Alt with the caption's marked letter reaches the button from another control.
+TEST_F(SmoothControlsQtTest, MouseButtonsKeysAndTheAcceleratorReachTheButtons) {
+  auto* toggle = form->Get<TSmoothToggleButton>("Toggle");
+  QtUser::Press(toggle, ws::MouseButton::Right);
+  QtUser::Release(toggle, ws::MouseButton::Right);
+  EXPECT_TRUE(toggle->Down());
+  EXPECT_EQ(log, "");
+  QtUser::Press(toggle);
+  QtUser::Release(toggle, ws::MouseButton::Left, 1000);  // outside: no click
+  EXPECT_EQ(log, "");
+  EXPECT_FALSE(toggle->Down());
+
+  toggle->SetTabStop(true);
+  QtUser::PressKeys(edit, "Tab");
+  QtUser::PressKeys(toggle, "Return");
+  EXPECT_EQ(log, "[enter][click]");
+
+  log.clear();
+  toggle->SetCaption("&Analysis");
+  QtUser::PressKeys(edit, "Alt+A");
+  EXPECT_EQ(log, "[click]");
+  EXPECT_TRUE(toggle->Down());
+}
+
 }  // namespace
 }  // namespace quenvar::testing

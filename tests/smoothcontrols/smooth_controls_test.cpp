@@ -77,8 +77,8 @@ TEST_F(SmoothControlsTest, ToggleRunsItsHandlerWhileDownAndLatches) {
   EXPECT_EQ(log, "[click down]");  // a press does not focus it: no OnEnter
   EXPECT_TRUE(toggle->Down());  // the handler left it latched
   log.clear();
-  User::Click(toggle);  // the next press releases it, after the handler
-  EXPECT_EQ(log, "[click down]");
+  User::Click(toggle);  // the next press releases it, before the handler
+  EXPECT_EQ(log, "[click up]");
   EXPECT_FALSE(toggle->Down());
   log.clear();
   release_in_handler = true;
@@ -90,12 +90,12 @@ TEST_F(SmoothControlsTest, ToggleRunsItsHandlerWhileDownAndLatches) {
 TEST_F(SmoothControlsTest, CodeChangesRunNoEvents) {
   toggle->SetDown(true);
   toggle->SetCaption("Analisis");
-  toggle->Appearance.Font.SetSize(10);
+  toggle->Appearance.Font().SetSize(10);
   form->Get<TSmoothLabel>("Title")->Caption.SetText("Sentido");
   form->Get<TSmoothPanel>("Panel")->Caption.SetText("Condiciones de cebador");
   EXPECT_EQ(log, "");
   EXPECT_EQ(toggle->Caption(), "Analisis");
-  EXPECT_EQ(toggle->Appearance.Font.Size(), 10);
+  EXPECT_EQ(toggle->Appearance.Font().Size(), 10);
   EXPECT_EQ(form->Get<TSmoothLabel>("Title")->Caption.Text(), "Sentido");
   toggle->Click();
   EXPECT_EQ(log, "[click down]");

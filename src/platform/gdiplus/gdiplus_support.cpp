@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 
 #include "platform/gdiplus/gdiplus_internal.h"
@@ -131,9 +132,9 @@ bool EnsureGui() {
   return true;
 }
 
-bool FontFamilyExists(const std::string& family) {
-  if (family.empty()) return false;
-  EnsureGui();
+namespace {
+
+bool AskFontconfig(const std::string& family) {
   FcPattern* pattern = FcPatternCreate();
   if (!pattern) return false;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -166,6 +167,21 @@ bool FontFamilyExists(const std::string& family) {
   } while (FcPatternIterNext(pattern, &iter));
   FcPatternDestroy(pattern);
   return found;
+}
+
+}  // namespace
+
+bool FontFamilyExists(const std::string& family) {
+  if (family.empty()) return false;
+  EnsureGui();
+  // Every caption paint asks for its family: the fonts installed do not change
+  // while the program runs, so each name is looked up once.
+  static std::mutex mutex;
+  static std::map<std::string, bool> known;
+  const std::lock_guard<std::mutex> lock(mutex);
+  const auto it = known.find(family);
+  if (it != known.end()) return it->second;
+  return known[family] = AskFontconfig(family);
 }
 
 // Images -----------------------------------------------------------------------

@@ -94,11 +94,19 @@ void HeadlessUser::Click(TControl* control) {
   }
   if (peer.state.kind == ws::PeerKind::CustomPaint) {
     // Custom-drawn controls see the press and the release themselves.
-    peer.listener->UserMouseDown(1, 1);
-    peer.listener->UserMouseUp(1, 1);
+    peer.listener->UserMouseDown(1, 1, ws::MouseButton::Left);
+    peer.listener->UserMouseUp(1, 1, ws::MouseButton::Left);
     return;
   }
   peer.listener->UserClicked();
+}
+
+void HeadlessUser::Press(TControl* control, int x, int y, ws::MouseButton button) {
+  PeerOf(control).listener->UserMouseDown(x, y, button);
+}
+
+void HeadlessUser::Release(TControl* control, int x, int y, ws::MouseButton button) {
+  PeerOf(control).listener->UserMouseUp(x, y, button);
 }
 
 void HeadlessUser::Hover(TControl* control) { PeerOf(control).listener->UserMouseEnter(); }

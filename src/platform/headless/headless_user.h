@@ -23,9 +23,15 @@ class HeadlessUser {
   // Key presses into whatever has the keyboard focus: a focused box takes the
   // characters at its caret; anywhere else they go nowhere.
   static void TypeKeys(const std::string& text);
-  // A key combination ("Ctrl+V") in the control, focused first: a pop-up menu
-  // shortcut runs its item; otherwise a box cuts, copies or pastes by itself.
+  // A key combination ("Ctrl+V", "Return", "Alt+P") in the control, focused
+  // first: a pop-up menu shortcut runs its item; else the control may use the
+  // key; Alt with a character goes round the window as an accelerator;
+  // otherwise a box cuts, copies or pastes by itself.
   static void PressKeys(TWinControl* control, const std::string& keys);
+  // One half of a click on a custom-drawn control, at (x, y) in its client
+  // area (outside it for a release away from the control).
+  static void Press(TControl* control, int x, int y, ws::MouseButton button = ws::MouseButton::Left);
+  static void Release(TControl* control, int x, int y, ws::MouseButton button = ws::MouseButton::Left);
   // Moves the mouse pointer onto the control (OnMouseEnter runs).
   static void Hover(TControl* control);
   static void SelectRow(TListBox* list, int index);

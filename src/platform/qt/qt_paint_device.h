@@ -63,7 +63,10 @@ class QtImageDevice final : public QtPaintDevice {
 class QtWidgetDevice final : public QtPaintDevice {
  public:
   QtWidgetDevice(QPainter& painter, int width, int height) : painter_(painter), width_(width), height_(height) {}
+  QtWidgetDevice(QPainter& painter, int width, int height, const ws::Rect& exposed)
+      : painter_(painter), width_(width), height_(height), exposed_(exposed), clipped_(true) {}
   ws::Size Extent() const override { return {width_, height_}; }
+  ws::Rect ClipBox() const override { return clipped_ ? exposed_ : ws::Rect{0, 0, width_, height_}; }
   ws::Color Pixel(int, int) const override { return 0xFFFFFFFF; }
   void SetPixel(int x, int y, ws::Color color) override;
   std::vector<std::uint32_t> Pixels() const override { return {}; }
@@ -74,6 +77,8 @@ class QtWidgetDevice final : public QtPaintDevice {
  private:
   QPainter& painter_;
   int width_, height_;
+  ws::Rect exposed_;
+  bool clipped_ = false;
 };
 
 // An image device from the pixels of any device (0xAARRGGBB rows).

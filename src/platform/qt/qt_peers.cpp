@@ -682,11 +682,21 @@ class ComboPeerImpl final : public QtControl, public ws::ComboPeer {
 
 // ---------------------------------------------------------------- radio buttons
 
+// A native radio button takes a click anywhere in its bounds, not only on its
+// circle and caption: a wide button with a short caption is clickable all along.
+class WholeRadioButton final : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // Groups are the class library's business (it unchecks the siblings), so Qt's
 // own exclusivity is off; a click on the checked button keeps it checked.
 class RadioPeer final : public QtControl, public ws::CheckPeer {
  public:
-  RadioPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new QRadioButton(parent), listener) {
+  RadioPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new WholeRadioButton(parent), listener) {
     radio()->setAutoExclusive(false);
     QObject::connect(radio(), &QRadioButton::clicked, this, [this](bool checked) {
       if (!checked) {
@@ -814,10 +824,11 @@ class PaintWidget final : public QWidget {
   PaintWidget(QWidget* parent, ws::PeerListener** listener) : QWidget(parent), listener_(listener) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     if (!*listener_) return;
     QPainter painter(this);
-    QtWidgetDevice device(painter, width(), height());
+    const QRect exposed = event->rect();
+    QtWidgetDevice device(painter, width(), height(), {exposed.x(), exposed.y(), exposed.width(), exposed.height()});
     auto* listener = *listener_;
     Deliver([&] { listener->Paint(device); });
   }
@@ -842,12 +853,15 @@ class PaintPeerImpl final : public QtControl, public ws::PaintPeer {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) break;
+        ws::MouseButton button = ws::MouseButton::Left;
+        if (mouse->button() == Qt::RightButton) button = ws::MouseButton::Right;
+        else if (mouse->button() == Qt::MiddleButton) button = ws::MouseButton::Middle;
+        else if (mouse->button() != Qt::LeftButton) break;
         const QPoint at = mouse->position().toPoint();
         if (event->type() == QEvent::MouseButtonPress) {
-          Send([&](ws::PeerListener& l) { l.UserMouseDown(at.x(), at.y()); });
+          Send([&](ws::PeerListener& l) { l.UserMouseDown(at.x(), at.y(), button); });
         } else {
-          Send([&](ws::PeerListener& l) { l.UserMouseUp(at.x(), at.y()); });
+          Send([&](ws::PeerListener& l) { l.UserMouseUp(at.x(), at.y(), button); });
         }
         break;
       }

@@ -1,7 +1,13 @@
 // Qt widgetset: printing a job on a QPrinter (a CUPS printer or a PDF file).
-// Lines longer than the page wrap, anywhere if need be (sequences have no spaces).
+// Lines longer than the page wrap, anywhere if need be (sequences have no spaces);
+// a line break inside a line starts a new one.
 // A print action's later documents on a file printer go to numbered files beside
 // the chosen one, since one window prints several documents after one dialog.
+#include <cstdlib>  // defines __GLIBC__ on glibc
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -30,9 +36,33 @@ QImage ToQImage(const ws::PrintJob::Image& image) {
   return out;
 }
 
+// Qt's PDF engine takes two 10 MB buffers for every page it compresses. With
+// glibc's defaults each is mapped, or taken from the heap top and trimmed,
+// anew, which costs more than the page itself: for the job the allocator keeps
+// them, and gives the memory back afterwards.
+class PageBufferReuse {
+ public:
+  PageBufferReuse() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+  }
+  ~PageBufferReuse() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    malloc_trim(0);
+#endif
+  }
+  PageBufferReuse(const PageBufferReuse&) = delete;
+  PageBufferReuse& operator=(const PageBufferReuse&) = delete;
+};
+
 }  // namespace
 
 void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
+  const PageBufferReuse reuse;
   printer.setDocName(ToQ(job.title));
   printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   QPainter painter;
@@ -52,7 +82,7 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   double y = 0;
   bool page_has_content = false;
-  for (const auto& text : job.lines) {
+  const auto print_line = [&](const std::string& text) {
     QTextLayout layout(ToQ(text), font, &printer);
     layout.setTextOption(option);
     layout.beginLayout();
@@ -67,7 +97,7 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
       }
       y += metrics.lineSpacing();
       page_has_content = true;
-      continue;
+      return;
     }
     for (int i = 0; i < layout.lineCount(); ++i) {
       const QTextLine line = layout.lineAt(i);
@@ -80,6 +110,18 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
       y += h;
       page_has_content = true;
     }
+  };
+  // A line break inside a line (a result row names its record on a line of its
+  // own) starts a new line on paper, as the rich edit shows it.
+  for (const auto& text : job.lines) {
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t brk = text.find_first_of("\r\n", start);
+      if (brk == std::string::npos) break;
+      print_line(text.substr(start, brk - start));
+      start = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    print_line(start == 0 ? text : text.substr(start));
   }
 
   for (const auto& image : job.images) {

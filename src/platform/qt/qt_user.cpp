@@ -253,6 +253,34 @@ void QtUser::Click(TControl* control) {
   ClickAt(widget, widget->rect().center());
 }
 
+namespace {
+
+Qt::MouseButton QtButton(ws::MouseButton button) {
+  switch (button) {
+    case ws::MouseButton::Right: return Qt::RightButton;
+    case ws::MouseButton::Middle: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+  }
+}
+
+}  // namespace
+
+void QtUser::Press(TControl* control, ws::MouseButton button) {
+  QWidget* widget = WidgetOf(control);
+  const QPointF local(widget->rect().center());
+  QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(widget->mapToGlobal(local)), QtButton(button),
+                    QtButton(button), Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+}
+
+void QtUser::Release(TControl* control, ws::MouseButton button, int dx) {
+  QWidget* widget = WidgetOf(control);
+  const QPointF local(widget->rect().center() + QPoint(dx, 0));
+  QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(widget->mapToGlobal(local)), QtButton(button),
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
 void QtUser::Hover(TControl* control) {
   QWidget* widget = WidgetOf(control);
   const QPointF at(widget->rect().center());
@@ -386,6 +414,8 @@ void QtUser::PaintWindow(const TControl* control) {
   QWidget* window = WidgetOf(control)->window();
   (void)window->grab();
 }
+
+void QtUser::RepaintControl(const TControl* control) { WidgetOf(control)->repaint(); }
 
 void QtUser::RepaintWindow(const TControl* control) { WidgetOf(control)->window()->repaint(); }
 

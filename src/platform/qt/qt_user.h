@@ -25,6 +25,10 @@ class QtUser {
   // A left press and release in the middle of the control; the focus moves as
   // Qt moves it on a press from the window system.
   static void Click(TControl* control);
+  // Half a click in the middle of the control: the press, or the release (at
+  // dx pixels right of the middle, so that it can fall outside).
+  static void Press(TControl* control, ws::MouseButton button = ws::MouseButton::Left);
+  static void Release(TControl* control, ws::MouseButton button = ws::MouseButton::Left, int dx = 0);
   // Turns the mouse wheel over the middle of the control by whole notches,
   // towards the end (down) when positive.
   static void Wheel(TControl* control, int notches);
@@ -88,6 +92,8 @@ class QtUser {
   static void PaintWindow(const TControl* control);
   // What the control shows on the screen, as an image of its size.
   static std::unique_ptr<ws::PaintDevice> Grab(const TControl* control);
+  // Repaints the control alone on the screen right now.
+  static void RepaintControl(const TControl* control);
   // Repaints the control's window on the screen right now, every widget of it.
   static void RepaintWindow(const TControl* control);
   // With QUENVAR_SHOT_DIR set, writes what the control shows there as

@@ -186,9 +186,29 @@ TMenuItem* TControl::FindPopupShortCut(const std::string& keys) const {
   return nullptr;
 }
 
+bool TControl::BroadcastDialogChar(TControl* control, char32_t ch) {
+  if (!control) return false;
+  if (control->DialogChar(ch)) return true;
+  auto* container = dynamic_cast<TWinControl*>(control);
+  if (!container) return false;
+  for (int i = 0; i < container->ControlCount(); ++i) {
+    if (BroadcastDialogChar(container->Controls(i), ch)) return true;
+  }
+  return false;
+}
+
 bool TControl::PeerEvents::UserShortCut(const std::string& keys) {
   TMenuItem* item = c_->FindPopupShortCut(keys);
-  if (!item) return false;
+  if (!item) {
+    bool taken = false;
+    DeliverEvent([&] { taken = c_->UserKeyDown(keys); });
+    if (taken || keys.size() != 5 || keys.rfind("Alt+", 0) != 0) return taken;
+    // Alt with a character: the window's controls are offered it as an accelerator.
+    TControl* window = c_;
+    while (window->Parent()) window = window->Parent();
+    DeliverEvent([&] { taken = BroadcastDialogChar(window, static_cast<unsigned char>(keys[4])); });
+    return taken;
+  }
   // A disabled item still takes its key: the widget does nothing with it.
   DeliverEvent([item] {
     if (item->EnabledInMenu()) item->Click();

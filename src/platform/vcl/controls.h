@@ -72,6 +72,9 @@ class TControl : public TComponent {
   TNotifyEvent OnClick;
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
+  // Offers an accelerator character to control and all it contains, in order,
+  // until one takes it.
+  static bool BroadcastDialogChar(TControl* control, char32_t ch);
   // Runs OnClick: how a handler clicks a (possibly hidden) button.
   virtual void Click();
 
@@ -115,8 +118,14 @@ class TControl : public TComponent {
   virtual void UserItemSelected(int) {}
   virtual void UserToggled(bool) {}
   virtual void UserPositionChanged(int) {}
-  virtual void UserMouseDown(int, int) {}
-  virtual void UserMouseUp(int, int) {}
+  virtual void UserMouseDown(int, int, ws::MouseButton) {}
+  virtual void UserMouseUp(int, int, ws::MouseButton) {}
+  // A key ("Return", "Space", "Alt+P") pressed while the control has the
+  // focus and no menu took it; true when the control used it.
+  virtual bool UserKeyDown(const std::string&) { return false; }
+  // The class library's dialog character: an accelerator offered to every
+  // control of the window; true when this one took it.
+  virtual bool DialogChar(char32_t) { return false; }
   virtual void UserMouseEnter() {
     if (OnMouseEnter) OnMouseEnter(this);
   }
@@ -153,8 +162,10 @@ class TControl : public TComponent {
     void UserItemSelected(int i) override { DeliverEvent([&] { c_->UserItemSelected(i); }); }
     void UserToggled(bool b) override { DeliverEvent([&] { c_->UserToggled(b); }); }
     void UserPositionChanged(int p) override { DeliverEvent([&] { c_->UserPositionChanged(p); }); }
-    void UserMouseDown(int x, int y) override { DeliverEvent([&] { c_->UserMouseDown(x, y); }); }
-    void UserMouseUp(int x, int y) override { DeliverEvent([&] { c_->UserMouseUp(x, y); }); }
+    void UserMouseDown(int x, int y, ws::MouseButton b) override {
+      DeliverEvent([&] { c_->UserMouseDown(x, y, b); });
+    }
+    void UserMouseUp(int x, int y, ws::MouseButton b) override { DeliverEvent([&] { c_->UserMouseUp(x, y, b); }); }
     void UserMouseEnter() override { DeliverEvent([this] { c_->UserMouseEnter(); }); }
     void UserMouseLeave() override { DeliverEvent([this] { c_->UserMouseLeave(); }); }
     void UserCloseRequested() override { DeliverEvent([this] { c_->UserCloseRequested(); }); }

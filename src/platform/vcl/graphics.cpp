@@ -144,6 +144,8 @@ ws::PaintDevice* TCanvas::Device() {
   return device_.get();
 }
 
+void TCanvas::UseDevice(std::unique_ptr<ws::PaintDevice> device) { device_ = std::move(device); }
+
 void TCanvas::Prepare() {
   auto* d = Device();
   d->SetPen(ColorToRGB(Pen.Color), Pen.Width, Pen.Style);

@@ -96,6 +96,8 @@ class TCanvas {
   void SetPixel(int x, int y, TColor color);
 
   ws::PaintDevice* Device();  // created on first use
+  // Draws on `device` from now on instead of a widgetset image (a metafile's recorder).
+  void UseDevice(std::unique_ptr<ws::PaintDevice> device);
   std::function<void()> on_change;
 
  private:

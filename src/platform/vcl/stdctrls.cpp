@@ -176,7 +176,15 @@ void TCustomMemo::LinesChanged() {
 }
 
 void TCustomMemo::SetText(const String& text) {
-  if (text == Text()) return;
+  if (text == Text()) {
+    // One empty line reads as the empty text; emptying the memo still drops it.
+    if (text.empty() && lines_current_ && lines_.Count() != 0) {
+      syncing_ = true;
+      lines_.Clear();
+      syncing_ = false;
+    }
+    return;
+  }
   text_ = text;
   text_current_ = true;
   lines_current_ = false;
@@ -647,7 +655,20 @@ TCanvas* TImage::Canvas() {
   return &canvas_;
 }
 
+TMetafile* TImage::Metafile() {
+  if (!metafile_) {
+    metafile_ = std::make_unique<TMetafile>();
+    metafile_->Canvas()->on_change = [this] { Invalidate(); };
+  }
+  metafile_->SetSize(Width(), Height());
+  return metafile_.get();
+}
+
 void TImage::Paint(ws::PaintDevice& device) {
+  if (metafile_) {
+    metafile_->Play(device, device.ClipBox());
+    return;
+  }
   if (canvas_ready_) {
     device.Draw(0, 0, canvas_.Width(), canvas_.Height(), *canvas_.Device());
     return;

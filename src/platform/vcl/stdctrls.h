@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/metafile.h"
 
 namespace quenvar {
 
@@ -285,6 +286,10 @@ class TImage : public TGraphicControl {
   ws::PeerKind PeerKindOf() const override { return ws::PeerKind::Image; }
   // The drawing surface, created at the control's size on first use.
   TCanvas* Canvas();
+  // Makes the picture a metafile from now on: the drawing is kept as operations
+  // and painted band by band, for pictures too tall for a bitmap. Its size
+  // follows the control's.
+  TMetafile* Metafile();
   TPicture Picture;
   bool Stretch = false;
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
@@ -296,6 +301,7 @@ class TImage : public TGraphicControl {
   TCanvas canvas_;
   bool canvas_ready_ = false;
   std::unique_ptr<ws::PaintDevice> picture_image_;
+  std::unique_ptr<TMetafile> metafile_;
 };
 
 enum TProgressBarStyle { pbstNormal, pbstMarquee };

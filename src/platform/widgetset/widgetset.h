@@ -34,6 +34,8 @@ struct FontDesc {
 
 enum class Cursor { Default, Hand, Wait, IBeam };
 
+enum class MouseButton { Left, Right, Middle };
+
 // How the user can move the keyboard focus onto a control; code (SetFocus)
 // always can. The component decides, the peer applies it to its widget.
 enum class UserFocus {
@@ -53,8 +55,8 @@ class PeerListener {
   virtual void UserItemSelected(int /*index*/) {}
   virtual void UserToggled(bool /*checked*/) {}
   virtual void UserPositionChanged(int /*position*/) {}
-  virtual void UserMouseDown(int /*x*/, int /*y*/) {}
-  virtual void UserMouseUp(int /*x*/, int /*y*/) {}
+  virtual void UserMouseDown(int /*x*/, int /*y*/, MouseButton /*button*/) {}
+  virtual void UserMouseUp(int /*x*/, int /*y*/, MouseButton /*button*/) {}
   virtual void UserMouseEnter() {}
   virtual void UserMouseLeave() {}
   // A key combination ("Ctrl+V") pressed while the control has the focus, before
@@ -74,6 +76,8 @@ class PaintDevice {
  public:
   virtual ~PaintDevice() = default;
   virtual Size Extent() const = 0;
+  // The part that a paint needs (a widget's exposed rectangle); all of it by default.
+  virtual Rect ClipBox() const { return {0, 0, Extent().width, Extent().height}; }
   virtual void SetPen(Color color, int width, int style) = 0;    // style: 0 solid, 5 clear
   virtual void SetBrush(Color color, int style) = 0;             // style: 0 solid, 1 clear
   virtual void SetFont(const FontDesc& font) = 0;

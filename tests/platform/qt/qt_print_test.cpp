@@ -171,5 +171,13 @@ TEST_F(QtPrintTest, EachPrintActionNumbersItsDocumentsFromTheChosenFile) {
   EXPECT_EQ(PdfTitle(chosen), "Two");
 }
 
+// A result row holds its record's line break: on paper the record starts a line.
+TEST_F(QtPrintTest, ALineBreakInsideALineStartsANewLineOnPaper) {
+  const fs::path chosen = folder_ / "rows.pdf";
+  qtws::SetPrintToPdf(Desktop(), chosen.string());
+  PrintJob("Rows", "CGTA;\r\nSeq2>;\nSeq3>;\rSeq4>;");
+  EXPECT_EQ(PdfText(chosen).substr(0, 26), "CGTA;\nSeq2>;\nSeq3>;\nSeq4>;");
+}
+
 }  // namespace
 }  // namespace quenvar

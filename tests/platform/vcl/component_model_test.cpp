@@ -327,6 +327,17 @@ TEST_F(HeadlessTest, MemoAndRichEditShareLinesAndText) {
   ASSERT_EQ(ws.Prints().size(), 1u);
   EXPECT_EQ(ws.Prints()[0].title, "Print");
   EXPECT_EQ(ws.Prints()[0].lines, (std::vector<std::string>{"A", "B"}));
+
+  // A memo of one empty line holds the empty text, but Clear leaves no line.
+  rich.Lines()->Clear();
+  rich.Lines()->Add("");
+  ASSERT_EQ(rich.Lines()->Count(), 1);
+  const int before = changes;
+  rich.Clear();
+  EXPECT_EQ(rich.Lines()->Count(), 0);
+  EXPECT_EQ(changes, before);
+  rich.Lines()->Add("C");
+  EXPECT_EQ(rich.Text(), "C");
 }
 
 // A memo counts its characters once per text; every kind of change counts again.
