@@ -24,6 +24,7 @@ TForm23::TForm23(TComponent* owner) : TForm(owner) {
   RegisterInputHandlers();
   RegisterSearchHandlers();
   RegisterResultHandlers();
+  RegisterOutputHandlers();
   ReadLayout("TForm23");
   BindControls();
   DoCreate();
@@ -234,9 +235,6 @@ void TForm23::FormCreate(TObject*) {
 }
 
 void TForm23::FormShow(TObject*) { ButtonIDIOMA->Click(); }
-
-// Built with the outputs (the VXL file-type keys).
-void TForm23::RegistroClick(TObject*) {}
 
 // ---------------------------------------------------------------- language
 

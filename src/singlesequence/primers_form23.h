@@ -6,6 +6,7 @@
 //   primers_form23_input.cpp       sequence entry, ruler display, VXL files, clipboard
 //   primers_form23_search.cpp      the pair and one-sided searches, the given primer
 //   primers_form23_results.cpp     list clicks, map, amplicon panel, tagging, find panel
+//   primers_form23_outputs.cpp     workbook, hand-over, file-type keys, web pages
 #pragma once
 
 #include <functional>
@@ -282,6 +283,20 @@ class TForm23 : public TForm {
   // without a selected row. The input's Copy runs it for a focused list.
   void CopyListedPrimer(TListBox* list);
 
+  // Outputs (primers_form23_outputs.cpp): the workbook, the hand-over to the
+  // analysis and main windows, the web pages, the clipboard of the pair boxes.
+  // RegistroClick, declared above, lives there too.
+  void Excel1Click(TObject* sender);
+  void BitBtn7Click(TObject* sender);
+  void BitBtn8Click(TObject* sender);
+  void BtnOrvelClick(TObject* sender);
+  void ImageZevClick(TObject* sender);
+  void Cut1Click(TObject* sender);
+  void Copy1Click(TObject* sender);
+  void Paste1Click(TObject* sender);
+  // Opens a web page on the desktop; a test puts a recorder here.
+  std::function<bool(const String&)> OpenWebPage;
+
  private:
   // Each concern binds its handlers' names before the layout is read.
   void RegisterFrameHandlers();
@@ -289,6 +304,7 @@ class TForm23 : public TForm {
   void RegisterInputHandlers();
   void RegisterSearchHandlers();
   void RegisterResultHandlers();
+  void RegisterOutputHandlers();
   void BindControls();
   void SwitchLanguage(bool spanish);
 

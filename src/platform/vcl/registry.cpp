@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace quenvar {
 
@@ -32,8 +33,8 @@ void RegistryStore::Clear() {
   Save();
 }
 
-void RegistryStore::Save() const {
-  if (file_.empty()) return;
+bool RegistryStore::Save() const {
+  if (file_.empty()) return true;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ec);
   std::ofstream out(file_, std::ios::trunc);
@@ -41,6 +42,8 @@ void RegistryStore::Save() const {
     out << '[' << key << "]\n";
     for (const auto& [name, value] : values) out << name << '=' << value << '\n';
   }
+  out.close();
+  return !out.fail();
 }
 
 bool RegistryStore::KeyExists(const std::string& key) const { return keys_.count(key) > 0; }
@@ -80,8 +83,17 @@ std::string RegistryStore::Read(const std::string& key, const std::string& name)
 
 void RegistryStore::Write(const std::string& key, const std::string& name, const std::string& value) {
   if (!keys_.count(key)) throw ERegistryException("Failed to set data for '" + name + "'");
-  keys_[key][name] = value;
-  Save();
+  auto& values = keys_[key];
+  const auto earlier = values.find(name);
+  const std::optional<std::string> kept =
+      earlier == values.end() ? std::nullopt : std::optional<std::string>(earlier->second);
+  values[name] = value;
+  if (Save()) return;
+  // A value the file did not take is not written: the store goes back to what
+  // the file holds, and the caller hears of it as the class library reports it.
+  if (kept) values[name] = *kept;
+  else values.erase(name);
+  throw ERegistryException("Failed to set data for '" + name + "'");
 }
 
 std::string TRegistry::Full(const String& key) const {

@@ -18,6 +18,7 @@ class RegistryStore {
  public:
   static RegistryStore& Instance();
   // Loads the keys from `path` and saves every change there; empty: memory only.
+  // A value the file cannot take raises ERegistryException and is not kept.
   void SetFile(const std::string& path);
   void Clear();
 
@@ -29,7 +30,8 @@ class RegistryStore {
   void Write(const std::string& key, const std::string& name, const std::string& value);
 
  private:
-  void Save() const;
+  // False when the file could not be written.
+  bool Save() const;
   std::string file_;
   std::map<std::string, std::map<std::string, std::string>> keys_;
 };

@@ -1,7 +1,10 @@
 // Tests of the class-library semantics the windows rely on, driven through
 // the headless widgetset as a user would.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 
@@ -401,6 +404,26 @@ TEST_F(HeadlessTest, RegistryKeysLiveInTheStore) {
   ASSERT_TRUE(reg.OpenKey(".VXL", false));
   EXPECT_EQ(reg.ReadString(""), "Quenvar.Document");
   EXPECT_FALSE(reg.OpenKey("\\Missing", false));
+}
+
+// A value the store's file cannot take is reported as the class library
+// reports a failed write, and the store keeps what the file holds.
+TEST_F(HeadlessTest, AValueTheFileCannotTakeIsNotKept) {
+  const std::string blocker = ::testing::TempDir() + "/quenvar-registry-blocked-" + std::to_string(getpid());
+  { std::ofstream(blocker) << "a file, not a folder"; }
+  auto& store = RegistryStore::Instance();
+  store.SetFile(blocker + "/registry.ini");
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Settings", true));
+  try {
+    reg.WriteString("Language", "Es");
+    ADD_FAILURE() << "the write was taken";
+  } catch (const ERegistryException& e) {
+    EXPECT_EQ(e.Message(), "Failed to set data for 'Language'");
+  }
+  EXPECT_FALSE(reg.ValueExists("Language"));
+  store.SetFile("");
+  std::filesystem::remove(blocker);
 }
 
 }  // namespace
