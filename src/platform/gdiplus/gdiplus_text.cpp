@@ -180,7 +180,12 @@ TextLayout LayoutText(const FontMetrics& m, const TextRequest& request) {
   out.clip = (f.flags & StringFormatFlagsNoClip) == 0 && r.Width > 0 && r.Height > 0;
 
   const Prepared p = StripPrefixes(request.text, f.hotkey_prefix);
-  const REAL avail = r.Width > 0 ? std::max<REAL>(0, r.Width - 2 * pad) : 0;
+  // A box a measurement gave holds its text again: padding added and taken off
+  // in single precision can land a hair under the advance, hence the slack (far
+  // below any glyph's width).
+  constexpr REAL kFitSlack = 1.0f / 256;
+  const REAL inner = r.Width > 0 ? std::max<REAL>(0, r.Width - 2 * pad) : 0;
+  const REAL avail = inner > 0 ? inner + kFitSlack : 0;
 
   // Lines are broken until one more than the height can show is known.
   std::size_t max_lines = static_cast<std::size_t>(-1);

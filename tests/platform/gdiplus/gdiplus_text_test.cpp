@@ -160,5 +160,37 @@ TEST(TextLayout, ClipsToTheLayoutRectangleUnlessAskedNotTo) {
   EXPECT_FALSE(Lay(u"ab", {0, 0, 0, 0}).layout.clip);
 }
 
+// Metrics of a bold 10-point caption at 96 dpi: advances in 64ths of a pixel,
+// the em a third, so that padding added and taken off again does not come
+// back exact in single precision.
+class CaptionMetrics final : public FontMetrics {
+ public:
+  REAL EmPixels() const override { return 40.0f / 3.0f; }
+  REAL Ascent() const override { return 13; }
+  REAL Descent() const override { return 3; }
+  REAL LineSpacing() const override { return 16; }
+  REAL Advance(std::u16string_view text) const override {
+    REAL w = 0;
+    for (const char16_t c : text) w += c == u't' ? 5.390625f : 6.59765625f;
+    return w;
+  }
+};
+
+// A caption laid out again in the box its measurement gave keeps every character.
+TEST(TextLayout, TheMeasuredBoxHoldsItsTextWhenDrawnInIt) {
+  const CaptionMetrics m;
+  const GpFont font{"Tahoma", 10, 1, UnitPoint};
+  for (const std::u16string text : {u"Print", u"Close", u"Clear all"}) {
+    const TextRequest measure{text, &font, {4, 4, 75, 17}, nullptr};
+    const TGPRectF box = LayoutText(m, measure).bounds;
+    for (const REAL x : {0.0f, 23.3872f, 401.7f}) {
+      const TextRequest draw{text, &font, {x, 6, box.Width, box.Height}, nullptr};
+      const TextLayout laid = LayoutText(m, draw);
+      ASSERT_EQ(laid.lines.size(), 1u);
+      EXPECT_EQ(laid.lines[0].text, text) << "at x " << x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quenvar::gdip
