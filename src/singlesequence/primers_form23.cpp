@@ -24,6 +24,7 @@ TForm23::TForm23(TComponent* owner) : TForm(owner) {
   RegisterInputHandlers();
   RegisterSearchHandlers();
   RegisterResultHandlers();
+  RegisterPrintHandlers();
   ReadLayout("TForm23");
   BindControls();
   DoCreate();

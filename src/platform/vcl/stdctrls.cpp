@@ -176,7 +176,15 @@ void TCustomMemo::LinesChanged() {
 }
 
 void TCustomMemo::SetText(const String& text) {
-  if (text == Text()) return;
+  if (text == Text()) {
+    // One empty line reads as the empty text; emptying the memo still drops it.
+    if (text.empty() && lines_current_ && lines_.Count() != 0) {
+      syncing_ = true;
+      lines_.Clear();
+      syncing_ = false;
+    }
+    return;
+  }
   text_ = text;
   text_current_ = true;
   lines_current_ = false;
