@@ -54,6 +54,10 @@ void BM_PrintReport(benchmark::State& state) {
   const fs::path pdf = fs::temp_directory_path() / ("quenvar_print_bench_" + std::to_string(::getpid()) + ".pdf");
   Window w(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    // A file left there would make the dialog ask before overwriting it.
+    state.PauseTiming();
+    fs::remove(pdf);
+    state.ResumeTiming();
     qtws::QtUser::AnswerNextPrintDialog(pdf.string());
     w.form->ButtonPRINT->Click();
   }
