@@ -25,6 +25,7 @@ TForm23::TForm23(TComponent* owner) : TForm(owner) {
   RegisterSearchHandlers();
   RegisterResultHandlers();
   RegisterOutputHandlers();
+  RegisterPrintHandlers();
   ReadLayout("TForm23");
   BindControls();
   DoCreate();

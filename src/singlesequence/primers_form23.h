@@ -7,11 +7,15 @@
 //   primers_form23_search.cpp      the pair and one-sided searches, the given primer
 //   primers_form23_results.cpp     list clicks, map, amplicon panel, tagging, find panel
 //   primers_form23_outputs.cpp     workbook, hand-over, file-type keys, web pages
+
+//   primers_form23_print.cpp       the printed design report and its map
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/vcl/forms.h"
+#include "singlesequence/design_report.h"
 #include "smoothcontrols/smooth_controls.h"
 #include "toolkit/row_budget.h"
 
@@ -313,6 +317,21 @@ class TForm23 : public TForm {
   class ConditionRuleHold;
   bool holding_condition_rules_ = false;
   void SuggestBothTm();
+
+  // Print (primers_form23_print.cpp): the design report, then the map of a
+  // selected pair as a second job.
+ public:
+  void ButtonPRINTClick(TObject* sender);
+  // A search keeps the condition boxes' texts as it reads them, so that a
+  // report of its rows prints them even after the boxes are edited.
+  void KeepSearchedConditions();
+  // What a report prints: the last search's conditions while rows are listed,
+  // otherwise the boxes as they stand.
+  singlesequence::DesignReportConditions ReportedConditions() const;
+
+ private:
+  void RegisterPrintHandlers();
+  std::optional<singlesequence::DesignReportConditions> searched_conditions_;
 };
 
 extern TForm23* Form23;

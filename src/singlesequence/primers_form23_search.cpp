@@ -131,6 +131,8 @@ class SearchInProgress {
 // cut from text beyond ASCII turned into the window's text first), and the
 // note that the row budget cut the search.
 void ShowResult(TForm23& f, SearchRows& rows, bool plain_ascii) {
+  // Nothing lets the user edit a box while a search runs: these are its conditions.
+  f.KeepSearchedConditions();
   for (const SearchMessage message : rows.messages) Say(f, message);
   const std::size_t listed = std::max(rows.sense_rows.size(), rows.antisense_rows.size());
   SearchRowsToListText(rows.sense_rows, plain_ascii);

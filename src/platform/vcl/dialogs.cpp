@@ -103,6 +103,17 @@ bool TFontDialog::SetLayoutProperty(const std::string& name, const LayoutValue& 
   return TCommonDialog::SetLayoutProperty(name, v);
 }
 
+void TPrinter::PrintPicture(const String& title, TCanvas& picture) {
+  ws::Widgetset& widgetset = RequireWidgetset();
+  ws::PrintJob job;
+  job.title = title;
+  job.landscape = orientation_ == poLandscape;
+  ws::PaintDevice* device = picture.Device();
+  const ws::Size size = device->Extent();
+  job.images.push_back({size.width, size.height, device->Pixels()});
+  widgetset.Print(job);
+}
+
 TPrinter* Printer() {
   static TPrinter printer;
   return &printer;

@@ -59,6 +59,10 @@ class TPrinter {
   TPrinterOrientation Orientation() const { return orientation_; }
   void SetOrientation(TPrinterOrientation o) { orientation_ = o; }
   String Title;
+  // Prints the canvas's picture as one job titled `title`, alone on its page
+  // from the top-left corner, fitted to the printable area with its aspect kept
+  // (a fixed printer-pixel size would clip or distort it on some pages).
+  void PrintPicture(const String& title, TCanvas& picture);
 
  private:
   TPrinterOrientation orientation_ = poPortrait;
