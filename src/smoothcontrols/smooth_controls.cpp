@@ -188,6 +188,19 @@ bool Inside(const TControl& control, int x, int y) {
 
 bool IsReturnOrSpace(const std::string& keys) { return keys == "Return" || keys == "Enter" || keys == "Space"; }
 
+// A focused button with TabStop wants the arrows and all keys: these stay with
+// it instead of moving the focus or reaching the window's default buttons.
+bool ClaimsKey(const TWinControl& button, const std::string& keys) {
+  static const char* const kDialogKeys[] = {"Tab", "Shift+Tab", "Backtab", "Shift+Backtab", "Left", "Right",
+                                            "Up",  "Down",      "Esc",     "Escape"};
+  if (!button.TabStop()) return false;
+  if (IsReturnOrSpace(keys)) return true;
+  for (const char* key : kDialogKeys) {
+    if (keys == key) return true;
+  }
+  return false;
+}
+
 bool PictureProperty(TGDIPPicture& picture, const std::string& name, const char* prefix, const LayoutValue& v,
                      bool& handled) {
   const std::string p = prefix;
@@ -343,7 +356,57 @@ void TSmoothToggleButton::SetStylePreset(int index) {
   SetBevelColorDown(color_down_);
 }
 
-void TSmoothToggleButton::UserMouseDown(int x, int y, ws::MouseButton button) { MouseDown(button, x, y); }
+void TSmoothToggleButton::UserMouseDown(int x, int y, ws::MouseButton button) {
+  // A press on a shown drop-down only hides it; the left button opens it.
+  const bool was_shown = drop_down_shown_;
+  MouseDown(button, x, y);
+  if (button == ws::MouseButton::Left && Inside(*this, x, y) && !was_shown) ShowDropDown();
+}
+
+void TSmoothToggleButton::SetDropDownMenu(TPopupMenu* menu) {
+  if (drop_down_menu_ == menu) return;
+  if (drop_down_menu_) RemoveFreeNotification(drop_down_menu_);
+  drop_down_menu_ = menu;
+  if (menu) FreeNotification(menu);
+  Invalidate();
+}
+
+void TSmoothToggleButton::SetDropDownControl(TWinControl* control) {
+  if (drop_down_control_ == control) return;
+  if (drop_down_control_) RemoveFreeNotification(drop_down_control_);
+  drop_down_control_ = control;
+  if (control) {
+    FreeNotification(control);
+    control->SetVisible(false);
+  }
+}
+
+void TSmoothToggleButton::Notification(TComponent* component, TOperation operation) {
+  if (operation != opRemove) return;
+  if (component == drop_down_menu_) drop_down_menu_ = nullptr;
+  if (component == drop_down_control_) drop_down_control_ = nullptr;
+}
+
+void TSmoothToggleButton::ShowDropDown() {
+  if (!enabled_ || !drop_down_menu_ || drop_down_control_) return;
+  if (OnDropDown) OnDropDown(this);
+  Invalidate();
+  // The handler may have freed the menu.
+  if (!drop_down_menu_) return;
+  // Under the button's bottom-left corner.
+  if (auto* widgetset = CurrentWidgetset(); widgetset && peer_) {
+    widgetset->PopupMenu(*drop_down_menu_->Desc(), peer_.get(), 0, Height());
+  }
+}
+
+void TSmoothToggleButton::HideDropDown() {
+  drop_down_shown_ = false;
+  Invalidate();
+}
+
+void TSmoothToggleButton::CancelMode() {
+  if (drop_down_shown_) HideDropDown();
+}
 
 void TSmoothToggleButton::UserMouseUp(int x, int y, ws::MouseButton button) {
   // The class library clicks before the button's own release: the window's
@@ -381,9 +444,8 @@ void TSmoothToggleButton::MouseUp(ws::MouseButton, int, int) {
 }
 
 bool TSmoothToggleButton::UserKeyDown(const std::string& keys) {
-  if (!TabStop() || !IsReturnOrSpace(keys)) return false;
-  ButtonClicked();
-  return true;
+  if (TabStop() && IsReturnOrSpace(keys)) ButtonClicked();
+  return ClaimsKey(*this, keys);
 }
 
 bool TSmoothToggleButton::DialogChar(char32_t ch) {
@@ -402,6 +464,7 @@ void TSmoothToggleButton::DoEnter() {
 }
 
 void TSmoothToggleButton::DoExit() {
+  if (drop_down_shown_) HideDropDown();
   TCustomControl::DoExit();
   focused_ = false;
   Invalidate();
@@ -563,9 +626,8 @@ void TSmoothButton::UserMouseUp(int x, int y, ws::MouseButton button) {
 }
 
 bool TSmoothButton::UserKeyDown(const std::string& keys) {
-  if (!TabStop() || !IsReturnOrSpace(keys)) return false;
-  ButtonClicked();
-  return true;
+  if (TabStop() && IsReturnOrSpace(keys)) ButtonClicked();
+  return ClaimsKey(*this, keys);
 }
 
 void TSmoothButton::RepaintNow() {

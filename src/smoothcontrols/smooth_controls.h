@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/menus.h"
 #include "smoothcontrols/gdip_button.h"
 
 namespace quenvar {
@@ -153,6 +154,20 @@ class TSmoothToggleButton : public TCustomControl {
   TGDIPButton Appearance;
   TSmoothToggleButtonStatus Status{this};
 
+  // Shown on a press; a freed menu or control is forgotten.
+  TPopupMenu* DropDownMenu() const { return drop_down_menu_; }
+  void SetDropDownMenu(TPopupMenu* menu);
+  TWinControl* DropDownControl() const { return drop_down_control_; }
+  // Makes the control invisible until the drop-down shows it.
+  void SetDropDownControl(TWinControl* control);
+  TNotifyEvent OnDropDown;
+  // Pops DropDownMenu up under the button (only one of menu and control may be set).
+  void ShowDropDown();
+  void HideDropDown();
+  bool DropDownShown() const { return drop_down_shown_; }
+  // The class library's cancel mode: a shown drop-down goes away.
+  void CancelMode();
+
   // The style interface: colours of a preset (index 8 and above 9 keep them).
   void SetStylePreset(int index);
   // Fires OnClick; not through an action.
@@ -173,6 +188,7 @@ class TSmoothToggleButton : public TCustomControl {
   virtual void MouseDown(ws::MouseButton button, int x, int y);
   virtual void MouseUp(ws::MouseButton button, int x, int y);
   void Paint(ws::PaintDevice& device) override;
+  void Notification(TComponent* component, TOperation operation) override;
 
  private:
   template <class T>
@@ -200,6 +216,9 @@ class TSmoothToggleButton : public TCustomControl {
   TColor drop_down_arrow_color_ = 0;
   int vertical_spacing_ = 5, horizontal_spacing_ = 5;
   TGDIPPicture picture_, picture_down_, picture_disabled_;
+  TPopupMenu* drop_down_menu_ = nullptr;
+  TWinControl* drop_down_control_ = nullptr;
+  bool drop_down_shown_ = false;
   SmoothPropertyBag bag_;
 };
 

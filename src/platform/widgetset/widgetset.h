@@ -293,6 +293,10 @@ class Widgetset {
   virtual void SetClipboardText(const std::string& text) = 0;
 
   virtual Size ScreenSize() = 0;
+  // Pops a menu up at (x, y) of the anchor's client area and returns at once;
+  // a chosen item runs its on_click through the delivery point.
+  virtual void PopupMenu(const std::vector<MenuItemDesc>& /*items*/, ControlPeer* /*anchor*/, int /*x*/,
+                         int /*y*/) {}
   virtual bool OpenUrl(const std::string& url) = 0;
   // Runs the task from the event loop, after the event being handled now has
   // returned through the toolkit: a window is freed this way, never from
