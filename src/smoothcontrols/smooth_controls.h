@@ -97,6 +97,24 @@ void DrawFocusOutline(TGPGraphics* graphics, const TGPRectF& rect, int radius);
 // The class library's accelerator test: ch is the character after a single "&".
 bool IsAccel(char32_t ch, const String& caption);
 
+// The pop-up that hosts a toggle button's DropDownControl.
+class TSmoothToggleButtonDropDownWindow : public TCustomControl {
+ public:
+  explicit TSmoothToggleButtonDropDownWindow(TComponent* owner);
+  const char* ClassName() const override { return "TSmoothToggleButtonDropDownWindow"; }
+  ws::PeerKind PeerKindOf() const override { return ws::PeerKind::DropDownWindow; }
+  TWinControl* Control() const { return control_; }
+  void SetControl(TWinControl* control) { control_ = control; }
+  bool HideOnDeactivate = true;
+
+ protected:
+  // The toolkit closed it: a press elsewhere deactivated it.
+  void UserCloseRequested() override;
+
+ private:
+  TWinControl* control_ = nullptr;
+};
+
 class TSmoothToggleButton : public TCustomControl {
  public:
   explicit TSmoothToggleButton(TComponent* owner);
@@ -161,10 +179,12 @@ class TSmoothToggleButton : public TCustomControl {
   // Makes the control invisible until the drop-down shows it.
   void SetDropDownControl(TWinControl* control);
   TNotifyEvent OnDropDown;
-  // Pops DropDownMenu up under the button (only one of menu and control may be set).
+  // Pops DropDownMenu up under the button, or shows DropDownControl in the
+  // drop-down window (a second call hides it); only one of the two may be set.
   void ShowDropDown();
   void HideDropDown();
-  bool DropDownShown() const { return drop_down_shown_; }
+  bool DropDownShown() const { return drop_down_shown_ && drop_down_window_->Visible(); }
+  TSmoothToggleButtonDropDownWindow* DropDownWindow() const { return drop_down_window_.get(); }
   // The class library's cancel mode: a shown drop-down goes away.
   void CancelMode();
 
@@ -219,6 +239,8 @@ class TSmoothToggleButton : public TCustomControl {
   TPopupMenu* drop_down_menu_ = nullptr;
   TWinControl* drop_down_control_ = nullptr;
   bool drop_down_shown_ = false;
+  bool focusing_drop_down_ = false;
+  std::unique_ptr<TSmoothToggleButtonDropDownWindow> drop_down_window_;
   SmoothPropertyBag bag_;
 };
 

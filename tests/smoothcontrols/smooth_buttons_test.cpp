@@ -220,6 +220,12 @@ class ToggleDropDownTest : public HeadlessTest {
   object Edit1: TEdit
     Left = 320
     Top = 10
+    Width = 100
+    Height = 21
+  end
+  object Edit2: TEdit
+    Left = 320
+    Top = 50
   end
   object Menu1: TPopupMenu
     object Recent1: TMenuItem
@@ -308,6 +314,73 @@ TEST_F(ToggleDropDownTest, AFreedMenuOrControlIsForgotten) {
   a->SetDropDownMenu(other.get());
   form->RemoveComponent(a).reset();
   other.reset();
+}
+
+// The window goes below the button, left-aligned, unless the screen is too
+// short (then above) or too narrow (then right-aligned).
+TEST_F(ToggleDropDownTest, TheControlsWindowIsPlacedWhereItFitsAndHidesAgain) {
+  struct Row {
+    int screen_width, screen_height;
+    ws::Rect expected;
+  };
+  // The button's bottom-left corner is (10, 60) on the screen; the window is 102 x 23.
+  const Row rows[] = {
+      {1280, 1024, {10, 60, 102, 23}},
+      {100, 1024, {28, 60, 102, 23}},
+      {1280, 70, {10, -3, 102, 23}},
+      {100, 70, {28, -3, 102, 23}},
+  };
+  a->SetDropDownControl(edit);
+  auto* window = a->DropDownWindow();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.screen_width * 10000 + row.screen_height);
+    ws.SetScreenSize(row.screen_width, row.screen_height);
+    log.clear();
+    User::Press(a, 5, 5);
+    EXPECT_EQ(log, "D0");
+    EXPECT_TRUE(a->DropDownShown());
+    EXPECT_EQ(User::PeerOf(window).state.bounds, row.expected);
+    EXPECT_TRUE(edit->Visible());
+    EXPECT_EQ(edit->Parent(), window);
+    EXPECT_EQ(form->ActiveControl(), edit);
+    // A second press only hides it.
+    User::Release(a, 5, 5);
+    User::Press(a, 5, 5);
+    User::Release(a, 5, 5);
+    EXPECT_FALSE(a->DropDownShown());
+    EXPECT_FALSE(window->Visible());
+    EXPECT_EQ(log, "D0CC");
+  }
+  EXPECT_TRUE(ws.Popups().empty());
+}
+
+TEST_F(ToggleDropDownTest, CancelModeLossOfFocusAndDeactivationHideTheWindow) {
+  a->SetDropDownControl(edit);
+  a->SetTabStop(true);
+  auto* window = a->DropDownWindow();
+  auto show = [&] {
+    User::Press(a, 5, 5);
+    User::Release(a, 5, 5);
+    ASSERT_TRUE(a->DropDownShown());
+  };
+  show();
+  a->CancelMode();
+  EXPECT_FALSE(window->Visible());
+  a->CancelMode();  // nothing shown: nothing happens
+  EXPECT_FALSE(window->Visible());
+
+  show();
+  User::Focus(a);
+  EXPECT_TRUE(window->Visible());  // the button taking the focus keeps it
+  User::Focus(form->Get<TEdit>("Edit2"));
+  EXPECT_FALSE(window->Visible());
+
+  show();
+  User::PeerOf(window).listener->UserCloseRequested();  // the toolkit closed it
+  EXPECT_FALSE(window->Visible());
+  EXPECT_FALSE(a->DropDownShown());
+  // The next press opens it again.
+  show();
 }
 
 // ---------------------------------------------------------------- painting
