@@ -155,5 +155,25 @@ TEST_F(SmoothControlsQtTest, ATabStopKeepsTabAndAPressDropsTheMenuDown) {
   EXPECT_EQ(log, "[drop]");
 }
 
+// The drop-down control shows in a pop-up window under the button's
+// bottom-left corner, and leaves the screen with it.
+TEST_F(SmoothControlsQtTest, TheDropDownControlShowsInAWindowUnderTheButton) {
+  auto* toggle = form->Get<TSmoothToggleButton>("Toggle");
+  toggle->SetDropDownControl(edit);
+  QtUser::Press(toggle);
+  QtUser::ProcessEvents();
+  auto* window = toggle->DropDownWindow();
+  ASSERT_TRUE(QtUser::WidgetVisible(window));
+  EXPECT_TRUE(QtUser::WidgetVisible(edit));
+  const auto [x, y] = toggle->ClientToScreen(0, toggle->Height());
+  const ws::Rect r = QtUser::Geometry(window);
+  EXPECT_EQ(r.left, x);
+  EXPECT_EQ(r.top, y);
+  EXPECT_EQ(r.width, edit->Width() + 2);
+  toggle->HideDropDown();
+  QtUser::ProcessEvents();
+  EXPECT_FALSE(QtUser::WidgetVisible(window));
+}
+
 }  // namespace
 }  // namespace quenvar::testing
