@@ -188,6 +188,19 @@ bool Inside(const TControl& control, int x, int y) {
 
 bool IsReturnOrSpace(const std::string& keys) { return keys == "Return" || keys == "Enter" || keys == "Space"; }
 
+// A focused button with TabStop wants the arrows and all keys: these stay with
+// it instead of moving the focus or reaching the window's default buttons.
+bool ClaimsKey(const TWinControl& button, const std::string& keys) {
+  static const char* const kDialogKeys[] = {"Tab", "Shift+Tab", "Backtab", "Shift+Backtab", "Left", "Right",
+                                            "Up",  "Down",      "Esc",     "Escape"};
+  if (!button.TabStop()) return false;
+  if (IsReturnOrSpace(keys)) return true;
+  for (const char* key : kDialogKeys) {
+    if (keys == key) return true;
+  }
+  return false;
+}
+
 bool PictureProperty(TGDIPPicture& picture, const std::string& name, const char* prefix, const LayoutValue& v,
                      bool& handled) {
   const std::string p = prefix;
@@ -254,9 +267,19 @@ void SetSmoothSleep(SmoothSleepFunction sleep) {
 
 // ---------------------------------------------------------------- toggle button
 
+TSmoothToggleButtonDropDownWindow::TSmoothToggleButtonDropDownWindow(TComponent* owner) : TCustomControl(owner) {}
+
+void TSmoothToggleButtonDropDownWindow::UserCloseRequested() {
+  if (HideOnDeactivate) SetVisible(false);
+}
+
 TSmoothToggleButton::TSmoothToggleButton(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 135, 40);
   SetColor(0xC0C0C0);
+  drop_down_window_ = std::make_unique<TSmoothToggleButtonDropDownWindow>(this);
+  drop_down_window_->SetVisible(false);
+  drop_down_window_->SetColor(0xFFFFFF);
+  drop_down_window_->SetParent(this);
   Appearance.OnChange = [this](TObject*) { Invalidate(); };
   for (TGDIPPicture* p : {&picture_, &picture_down_, &picture_disabled_}) {
     p->OnChange = [this](TObject*) { Invalidate(); };
@@ -343,7 +366,97 @@ void TSmoothToggleButton::SetStylePreset(int index) {
   SetBevelColorDown(color_down_);
 }
 
-void TSmoothToggleButton::UserMouseDown(int x, int y, ws::MouseButton button) { MouseDown(button, x, y); }
+void TSmoothToggleButton::UserMouseDown(int x, int y, ws::MouseButton button) {
+  // A press on a shown drop-down only hides it; the left button opens it.
+  const bool was_shown = DropDownShown();
+  MouseDown(button, x, y);
+  if (button != ws::MouseButton::Left || !Inside(*this, x, y)) return;
+  if (was_shown) HideDropDown();
+  else ShowDropDown();
+}
+
+void TSmoothToggleButton::SetDropDownMenu(TPopupMenu* menu) {
+  if (drop_down_menu_ == menu) return;
+  if (drop_down_menu_) RemoveFreeNotification(drop_down_menu_);
+  drop_down_menu_ = menu;
+  if (menu) FreeNotification(menu);
+  Invalidate();
+}
+
+void TSmoothToggleButton::SetDropDownControl(TWinControl* control) {
+  if (drop_down_control_ == control) return;
+  if (drop_down_control_) RemoveFreeNotification(drop_down_control_);
+  drop_down_control_ = control;
+  if (control) {
+    FreeNotification(control);
+    control->SetVisible(false);
+  }
+}
+
+void TSmoothToggleButton::Notification(TComponent* component, TOperation operation) {
+  if (operation != opRemove) return;
+  if (component == drop_down_menu_) drop_down_menu_ = nullptr;
+  if (component == drop_down_control_) {
+    drop_down_control_ = nullptr;
+    drop_down_window_->SetControl(nullptr);
+  }
+}
+
+void TSmoothToggleButton::ShowDropDown() {
+  if (!enabled_ || !drop_down_menu_ == !drop_down_control_) return;
+  auto* widgetset = CurrentWidgetset();
+  if (drop_down_menu_) {
+    if (OnDropDown) OnDropDown(this);
+    Invalidate();
+    // The handler may have freed the menu.
+    if (!drop_down_menu_) return;
+    // Under the button's bottom-left corner.
+    if (widgetset && peer_) widgetset->PopupMenu(*drop_down_menu_->Desc(), peer_.get(), 0, Height());
+    return;
+  }
+  auto& window = *drop_down_window_;
+  if (window.Visible()) {
+    HideDropDown();
+    return;
+  }
+  TWinControl* control = drop_down_control_;
+  window.SetControl(control);
+  control->SetParent(&window);
+  const ws::Size work = widgetset ? widgetset->ScreenSize() : ws::Size{};
+  const int ww = control->Width() + 2, wh = control->Height() + 2;
+  const int hs = Status.Visible() ? horizontal_spacing_ : 0, vs = Status.Visible() ? vertical_spacing_ : 0;
+  const auto [px, py] = ClientToScreen(0, Height());
+  const bool fits_below = py + wh + 4 <= work.height, fits_right = px + ww + 4 <= work.width;
+  int left = px + hs, top = py - vs;
+  if (!fits_below) {
+    // Above, right-aligned when it does not fit to the right either.
+    top = py - Height() - wh + vs;
+    if (!fits_right) left = px + Width() - ww - hs;
+  } else if (!fits_right) {
+    left = px + Width() - ww - hs;
+  }
+  window.SetBounds(left, top, ww, wh);
+  window.SetVisible(true);
+  control->SetVisible(true);
+  // Inside the window's 1-px border.
+  control->SetBounds(1, 1, ww - 2, wh - 2);
+  focusing_drop_down_ = true;
+  if (control->CanFocus()) control->SetFocus();
+  focusing_drop_down_ = false;
+  drop_down_shown_ = true;
+  if (OnDropDown) OnDropDown(this);
+  Invalidate();
+}
+
+void TSmoothToggleButton::HideDropDown() {
+  drop_down_window_->SetVisible(false);
+  drop_down_shown_ = false;
+  Invalidate();
+}
+
+void TSmoothToggleButton::CancelMode() {
+  if (drop_down_window_->Visible()) HideDropDown();
+}
 
 void TSmoothToggleButton::UserMouseUp(int x, int y, ws::MouseButton button) {
   // The class library clicks before the button's own release: the window's
@@ -381,9 +494,8 @@ void TSmoothToggleButton::MouseUp(ws::MouseButton, int, int) {
 }
 
 bool TSmoothToggleButton::UserKeyDown(const std::string& keys) {
-  if (!TabStop() || !IsReturnOrSpace(keys)) return false;
-  ButtonClicked();
-  return true;
+  if (TabStop() && IsReturnOrSpace(keys)) ButtonClicked();
+  return ClaimsKey(*this, keys);
 }
 
 bool TSmoothToggleButton::DialogChar(char32_t ch) {
@@ -402,6 +514,8 @@ void TSmoothToggleButton::DoEnter() {
 }
 
 void TSmoothToggleButton::DoExit() {
+  // The focus going into the drop-down keeps it open.
+  if (drop_down_window_->Visible() && !focusing_drop_down_) HideDropDown();
   TCustomControl::DoExit();
   focused_ = false;
   Invalidate();
@@ -563,9 +677,8 @@ void TSmoothButton::UserMouseUp(int x, int y, ws::MouseButton button) {
 }
 
 bool TSmoothButton::UserKeyDown(const std::string& keys) {
-  if (!TabStop() || !IsReturnOrSpace(keys)) return false;
-  ButtonClicked();
-  return true;
+  if (TabStop() && IsReturnOrSpace(keys)) ButtonClicked();
+  return ClaimsKey(*this, keys);
 }
 
 void TSmoothButton::RepaintNow() {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/menus.h"
 #include "smoothcontrols/gdip_button.h"
 
 namespace quenvar {
@@ -96,6 +97,24 @@ void DrawFocusOutline(TGPGraphics* graphics, const TGPRectF& rect, int radius);
 // The class library's accelerator test: ch is the character after a single "&".
 bool IsAccel(char32_t ch, const String& caption);
 
+// The pop-up that hosts a toggle button's DropDownControl.
+class TSmoothToggleButtonDropDownWindow : public TCustomControl {
+ public:
+  explicit TSmoothToggleButtonDropDownWindow(TComponent* owner);
+  const char* ClassName() const override { return "TSmoothToggleButtonDropDownWindow"; }
+  ws::PeerKind PeerKindOf() const override { return ws::PeerKind::DropDownWindow; }
+  TWinControl* Control() const { return control_; }
+  void SetControl(TWinControl* control) { control_ = control; }
+  bool HideOnDeactivate = true;
+
+ protected:
+  // The toolkit closed it: a press elsewhere deactivated it.
+  void UserCloseRequested() override;
+
+ private:
+  TWinControl* control_ = nullptr;
+};
+
 class TSmoothToggleButton : public TCustomControl {
  public:
   explicit TSmoothToggleButton(TComponent* owner);
@@ -153,6 +172,22 @@ class TSmoothToggleButton : public TCustomControl {
   TGDIPButton Appearance;
   TSmoothToggleButtonStatus Status{this};
 
+  // Shown on a press; a freed menu or control is forgotten.
+  TPopupMenu* DropDownMenu() const { return drop_down_menu_; }
+  void SetDropDownMenu(TPopupMenu* menu);
+  TWinControl* DropDownControl() const { return drop_down_control_; }
+  // Makes the control invisible until the drop-down shows it.
+  void SetDropDownControl(TWinControl* control);
+  TNotifyEvent OnDropDown;
+  // Pops DropDownMenu up under the button, or shows DropDownControl in the
+  // drop-down window (a second call hides it); only one of the two may be set.
+  void ShowDropDown();
+  void HideDropDown();
+  bool DropDownShown() const { return drop_down_shown_ && drop_down_window_->Visible(); }
+  TSmoothToggleButtonDropDownWindow* DropDownWindow() const { return drop_down_window_.get(); }
+  // The class library's cancel mode: a shown drop-down goes away.
+  void CancelMode();
+
   // The style interface: colours of a preset (index 8 and above 9 keep them).
   void SetStylePreset(int index);
   // Fires OnClick; not through an action.
@@ -173,6 +208,7 @@ class TSmoothToggleButton : public TCustomControl {
   virtual void MouseDown(ws::MouseButton button, int x, int y);
   virtual void MouseUp(ws::MouseButton button, int x, int y);
   void Paint(ws::PaintDevice& device) override;
+  void Notification(TComponent* component, TOperation operation) override;
 
  private:
   template <class T>
@@ -200,6 +236,11 @@ class TSmoothToggleButton : public TCustomControl {
   TColor drop_down_arrow_color_ = 0;
   int vertical_spacing_ = 5, horizontal_spacing_ = 5;
   TGDIPPicture picture_, picture_down_, picture_disabled_;
+  TPopupMenu* drop_down_menu_ = nullptr;
+  TWinControl* drop_down_control_ = nullptr;
+  bool drop_down_shown_ = false;
+  bool focusing_drop_down_ = false;
+  std::unique_ptr<TSmoothToggleButtonDropDownWindow> drop_down_window_;
   SmoothPropertyBag bag_;
 };
 

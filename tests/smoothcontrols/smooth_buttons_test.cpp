@@ -183,6 +183,206 @@ TEST_F(ToggleBehaviourTest, PushButtonPressIsMomentaryAndOnlyTheLeftButtonClicks
   EXPECT_EQ(log, "P1");
 }
 
+// A button with TabStop keeps the dialog keys (Tab, the arrows, Return,
+// Escape) and Space; without it, the window's navigation gets every key.
+TEST_F(ToggleBehaviourTest, TabStopButtonsClaimTheDialogKeys) {
+  auto* push = form->Get<TSmoothButton>("Push");
+  const char* claimed[] = {"Tab", "Shift+Tab", "Backtab", "Left", "Right", "Up", "Down", "Esc", "Return", "Space"};
+  const char* left_alone[] = {"Ctrl+C", "A", "F1", "Ctrl+Tab"};
+  for (TWinControl* button : {static_cast<TWinControl*>(a), static_cast<TWinControl*>(push)}) {
+    SCOPED_TRACE(button->Name());
+    for (bool tab_stop : {false, true}) {
+      button->SetTabStop(tab_stop);
+      for (const char* keys : claimed) {
+        EXPECT_EQ(User::PeerOf(button).listener->UserShortCut(keys), tab_stop) << keys << " tab stop " << tab_stop;
+      }
+      for (const char* keys : left_alone) {
+        EXPECT_FALSE(User::PeerOf(button).listener->UserShortCut(keys)) << keys;
+      }
+    }
+  }
+}
+
+class ToggleDropDownTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    RegisterSmoothControls();
+    form = new TTestForm(app.get(), {{"AClick", [this](TObject*) { log += "C"; }}}, R"(object F: TTestForm
+  object A: TSmoothToggleButton
+    Left = 10
+    Top = 20
+    Width = 120
+    Height = 40
+    Caption = 'Open'
+    OnClick = AClick
+  end
+  object Edit1: TEdit
+    Left = 320
+    Top = 10
+    Width = 100
+    Height = 21
+  end
+  object Edit2: TEdit
+    Left = 320
+    Top = 50
+  end
+  object Menu1: TPopupMenu
+    object Recent1: TMenuItem
+      Caption = 'Recent'
+    end
+    object Browse1: TMenuItem
+      Caption = 'Browse'
+    end
+  end
+end
+)");
+    app->Adopt(std::unique_ptr<TCustomForm>(form));
+    form->Show();
+    a = form->Get<TSmoothToggleButton>("A");
+    menu = form->Get<TPopupMenu>("Menu1");
+    edit = form->Get<TEdit>("Edit1");
+    a->OnDropDown = [this](TObject* sender) {
+      EXPECT_EQ(sender, a);
+      log += "D" + std::to_string(ws.Popups().size());
+    };
+  }
+
+  TTestForm* form = nullptr;
+  TSmoothToggleButton* a = nullptr;
+  TPopupMenu* menu = nullptr;
+  TEdit* edit = nullptr;
+  std::string log;
+};
+
+// The log shows OnDropDown ("D" and the popups recorded before it) and the click.
+TEST_F(ToggleDropDownTest, PressPopsTheMenuUpUnderTheButtonOnlyWhenItIsTheOnlyDropDown) {
+  struct Row {
+    const char* name;
+    bool with_menu, with_control, enabled;
+    MouseButton button;
+    const char* expected_log;
+    int popups;
+  };
+  const Row rows[] = {
+      {"menu: OnDropDown, then the menu", true, false, true, MouseButton::Left, "D0C", 1},
+      {"a right press shows nothing", true, false, true, MouseButton::Right, "", 0},
+      {"a disabled button still clicks but drops nothing down", true, false, false, MouseButton::Left, "C", 0},
+      {"menu and control: nothing", true, true, true, MouseButton::Left, "C", 0},
+      {"neither: nothing", false, false, true, MouseButton::Left, "C", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ws.ClearRecords();
+    a->SetDropDownMenu(row.with_menu ? menu : nullptr);
+    a->SetDropDownControl(row.with_control ? edit : nullptr);
+    a->SetEnabled(row.enabled);
+    log.clear();
+    User::Press(a, 5, 5, row.button);
+    User::Release(a, 5, 5, row.button);
+    a->SetDown(false);
+    EXPECT_EQ(log, row.expected_log);
+    ASSERT_EQ(ws.Popups().size(), std::size_t(row.popups));
+    if (row.popups == 0) continue;
+    const auto& popup = ws.Popups()[0];
+    // The button's bottom-left corner.
+    EXPECT_EQ(popup.anchor, "A");
+    EXPECT_EQ(popup.x, 0);
+    EXPECT_EQ(popup.y, 40);
+    ASSERT_EQ(popup.items.size(), 2u);
+    EXPECT_EQ(popup.items[0].caption, "Recent");
+    EXPECT_EQ(popup.items[1].caption, "Browse");
+  }
+}
+
+TEST_F(ToggleDropDownTest, AFreedMenuOrControlIsForgotten) {
+  a->SetDropDownControl(edit);
+  EXPECT_FALSE(edit->Visible());  // shown only by the drop-down
+  form->RemoveComponent(edit).reset();
+  EXPECT_EQ(a->DropDownControl(), nullptr);
+  a->SetDropDownMenu(menu);
+  // With the control gone the menu is the only drop-down again.
+  User::Press(a, 5, 5);
+  EXPECT_EQ(ws.Popups().size(), 1u);
+  form->RemoveComponent(menu).reset();
+  EXPECT_EQ(a->DropDownMenu(), nullptr);
+  User::Release(a, 5, 5);
+  User::Press(a, 5, 5);
+  EXPECT_EQ(ws.Popups().size(), 1u);
+  // The button going first unlinks itself: freeing the menu later must not reach it.
+  auto other = std::make_unique<TPopupMenu>(nullptr);
+  a->SetDropDownMenu(other.get());
+  form->RemoveComponent(a).reset();
+  other.reset();
+}
+
+// The window goes below the button, left-aligned, unless the screen is too
+// short (then above) or too narrow (then right-aligned).
+TEST_F(ToggleDropDownTest, TheControlsWindowIsPlacedWhereItFitsAndHidesAgain) {
+  struct Row {
+    int screen_width, screen_height;
+    ws::Rect expected;
+  };
+  // The button's bottom-left corner is (10, 60) on the screen; the window is 102 x 23.
+  const Row rows[] = {
+      {1280, 1024, {10, 60, 102, 23}},
+      {100, 1024, {28, 60, 102, 23}},
+      {1280, 70, {10, -3, 102, 23}},
+      {100, 70, {28, -3, 102, 23}},
+  };
+  a->SetDropDownControl(edit);
+  auto* window = a->DropDownWindow();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.screen_width * 10000 + row.screen_height);
+    ws.SetScreenSize(row.screen_width, row.screen_height);
+    log.clear();
+    User::Press(a, 5, 5);
+    EXPECT_EQ(log, "D0");
+    EXPECT_TRUE(a->DropDownShown());
+    EXPECT_EQ(User::PeerOf(window).state.bounds, row.expected);
+    EXPECT_TRUE(edit->Visible());
+    EXPECT_EQ(edit->Parent(), window);
+    EXPECT_EQ(form->ActiveControl(), edit);
+    // A second press only hides it.
+    User::Release(a, 5, 5);
+    User::Press(a, 5, 5);
+    User::Release(a, 5, 5);
+    EXPECT_FALSE(a->DropDownShown());
+    EXPECT_FALSE(window->Visible());
+    EXPECT_EQ(log, "D0CC");
+  }
+  EXPECT_TRUE(ws.Popups().empty());
+}
+
+TEST_F(ToggleDropDownTest, CancelModeLossOfFocusAndDeactivationHideTheWindow) {
+  a->SetDropDownControl(edit);
+  a->SetTabStop(true);
+  auto* window = a->DropDownWindow();
+  auto show = [&] {
+    User::Press(a, 5, 5);
+    User::Release(a, 5, 5);
+    ASSERT_TRUE(a->DropDownShown());
+  };
+  show();
+  a->CancelMode();
+  EXPECT_FALSE(window->Visible());
+  a->CancelMode();  // nothing shown: nothing happens
+  EXPECT_FALSE(window->Visible());
+
+  show();
+  User::Focus(a);
+  EXPECT_TRUE(window->Visible());  // the button taking the focus keeps it
+  User::Focus(form->Get<TEdit>("Edit2"));
+  EXPECT_FALSE(window->Visible());
+
+  show();
+  User::PeerOf(window).listener->UserCloseRequested();  // the toolkit closed it
+  EXPECT_FALSE(window->Visible());
+  EXPECT_FALSE(a->DropDownShown());
+  // The next press opens it again.
+  show();
+}
+
 // ---------------------------------------------------------------- painting
 
 using Lines = std::vector<std::string>;

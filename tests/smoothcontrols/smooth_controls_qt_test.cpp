@@ -48,6 +48,14 @@ class SmoothControlsQtTest : public ::testing::Test {
     Left = 200
     Top = 10
   end
+  object Menu1: TPopupMenu
+    object Recent1: TMenuItem
+      Caption = 'Recent'
+    end
+    object Browse1: TMenuItem
+      Caption = 'Browse'
+    end
+  end
 end
 )");
     app->Adopt(std::unique_ptr<TCustomForm>(form));
@@ -123,6 +131,48 @@ TEST_F(SmoothControlsQtTest, MouseButtonsKeysAndTheAcceleratorReachTheButtons) {
   QtUser::PressKeys(edit, "Alt+A");
   EXPECT_EQ(log, "[click]");
   EXPECT_TRUE(toggle->Down());
+}
+
+// A focused tab stop keeps Tab (the focus stays), and a press pops its
+// drop-down menu up at the button's bottom-left corner.
+TEST_F(SmoothControlsQtTest, ATabStopKeepsTabAndAPressDropsTheMenuDown) {
+  auto* toggle = form->Get<TSmoothToggleButton>("Toggle");
+  toggle->SetTabStop(true);
+  QtUser::PressKeys(edit, "Tab");
+  ASSERT_TRUE(QtUser::HasFocus(toggle));
+  QtUser::PressKeys(toggle, "Tab");
+  EXPECT_TRUE(QtUser::HasFocus(toggle));
+  EXPECT_EQ(form->ActiveControl(), toggle);
+
+  toggle->SetDropDownMenu(form->Get<TPopupMenu>("Menu1"));
+  toggle->OnDropDown = [this](TObject*) { log += "[drop]"; };
+  log.clear();
+  QtUser::Press(toggle);
+  int x = -1, y = -1;
+  EXPECT_EQ(QtUser::TakeOpenPopup(toggle, x, y), "Recent|Browse");
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, toggle->Height());
+  EXPECT_EQ(log, "[drop]");
+}
+
+// The drop-down control shows in a pop-up window under the button's
+// bottom-left corner, and leaves the screen with it.
+TEST_F(SmoothControlsQtTest, TheDropDownControlShowsInAWindowUnderTheButton) {
+  auto* toggle = form->Get<TSmoothToggleButton>("Toggle");
+  toggle->SetDropDownControl(edit);
+  QtUser::Press(toggle);
+  QtUser::ProcessEvents();
+  auto* window = toggle->DropDownWindow();
+  ASSERT_TRUE(QtUser::WidgetVisible(window));
+  EXPECT_TRUE(QtUser::WidgetVisible(edit));
+  const auto [x, y] = toggle->ClientToScreen(0, toggle->Height());
+  const ws::Rect r = QtUser::Geometry(window);
+  EXPECT_EQ(r.left, x);
+  EXPECT_EQ(r.top, y);
+  EXPECT_EQ(r.width, edit->Width() + 2);
+  toggle->HideDropDown();
+  QtUser::ProcessEvents();
+  EXPECT_FALSE(QtUser::WidgetVisible(window));
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ std::vector<std::string> HeadlessWidgetset::Leftovers() const {
 void HeadlessWidgetset::ClearRecords() {
   messages_.clear();
   prints_.clear();
+  popups_.clear();
   failures_.clear();
   script_.clear();
 }
@@ -113,6 +114,12 @@ void HeadlessWidgetset::ProcessMessages() {
   std::vector<std::function<void()>> tasks;
   tasks.swap(posted_);
   for (auto& task : tasks) task();
+}
+
+void HeadlessWidgetset::PopupMenu(const std::vector<ws::MenuItemDesc>& items, ws::ControlPeer* anchor, int x,
+                                  int y) {
+  auto* peer = dynamic_cast<HeadlessPeer*>(anchor);
+  popups_.push_back({peer ? peer->state.name : std::string(), x, y, items});
 }
 
 bool HeadlessWidgetset::OpenUrl(const std::string& url) {

@@ -40,6 +40,13 @@ struct PeerState {
 
 class HeadlessPeer;
 
+// A menu popped up by code: where, and its captions in order.
+struct RecordedPopup {
+  std::string anchor;  // the component name of the anchor's peer
+  int x = 0, y = 0;
+  std::vector<ws::MenuItemDesc> items;
+};
+
 struct RecordedMessage {
   std::string caption, text;
   ws::MessageButtons buttons;
@@ -77,6 +84,7 @@ class HeadlessWidgetset final : public ws::Widgetset {
   std::vector<std::string> Leftovers() const;
   void ClearRecords();
   const std::vector<std::string>& OpenedUrls() const { return urls_; }
+  const std::vector<RecordedPopup>& Popups() const { return popups_; }
   bool BusyCursor() const { return busy_; }
   // The peer created for a component name (the last one), or null.
   HeadlessPeer* FindPeer(const std::string& name) const;
@@ -101,6 +109,7 @@ class HeadlessWidgetset final : public ws::Widgetset {
   void SetClipboardText(const std::string& text) override { clipboard_ = text; }
   ws::Size ScreenSize() override { return screen_; }
   bool OpenUrl(const std::string& url) override;
+  void PopupMenu(const std::vector<ws::MenuItemDesc>& items, ws::ControlPeer* anchor, int x, int y) override;
   // There is no loop to run: a test puts what the user does inside it here.
   std::function<void()> on_run;
   void Run() override {
@@ -125,6 +134,7 @@ class HeadlessWidgetset final : public ws::Widgetset {
   std::vector<ws::PrintJob> prints_;
   std::vector<std::string> failures_;
   std::vector<std::string> urls_;
+  std::vector<RecordedPopup> popups_;
   std::vector<std::function<void()>> posted_;
   std::string clipboard_;
   std::multimap<std::string, HeadlessPeer*> peers_;

@@ -119,6 +119,14 @@ void QtControl::Invalidate() {
   if (widget_) widget_->update();
 }
 
+bool QtControl::ClientOrigin(int& x, int& y) const {
+  if (!widget_) return false;
+  const QPoint origin = widget_->mapToGlobal(QPoint(0, 0));
+  x = origin.x();
+  y = origin.y();
+  return true;
+}
+
 void QtControl::SetPopupMenu(const std::vector<ws::MenuItemDesc>* menu) {
   has_popup_ = menu != nullptr;
   popup_ = menu ? *menu : std::vector<ws::MenuItemDesc>{};
@@ -335,6 +343,8 @@ class PanelWidget final : public QFrame {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
+    // The press that closed it is not replayed: it would open it again.
+    setAttribute(Qt::WA_NoMouseReplay);
   }
   QString caption;
 
@@ -881,6 +891,35 @@ class PaintPeerImpl final : public QtControl, public ws::PaintPeer {
   bool image_;
 };
 
+// ---------------------------------------------------------------- drop-down windows
+
+// A pop-up over the parent's window: it closes itself on a press elsewhere and
+// then tells the class library, which keeps its own visible flag.
+class DropDownWidget final : public QWidget {
+ public:
+  DropDownWidget(QWidget* parent, ws::PeerListener** listener)
+      : QWidget(parent ? parent->window() : nullptr, Qt::Popup), listener_(listener) {
+    setAutoFillBackground(true);
+  }
+
+ protected:
+  void hideEvent(QHideEvent* event) override {
+    QWidget::hideEvent(event);
+    if (auto* listener = *listener_) Deliver([listener] { listener->UserCloseRequested(); });
+  }
+
+ private:
+  ws::PeerListener** listener_;
+};
+
+class DropDownPeer final : public QtControl {
+ public:
+  DropDownPeer(QWidget* parent, ws::PeerListener* listener)
+      : QtControl(new DropDownWidget(parent, &listener_), listener) {
+    widget_->setFocusPolicy(Qt::NoFocus);
+  }
+};
+
 // ---------------------------------------------------------------- forms
 
 // The title bar's close asks the class library, which hides the window or ends
@@ -1029,6 +1068,7 @@ std::unique_ptr<ws::ControlPeer> CreateControlPeer(const ws::PeerRequest& reques
     case ws::PeerKind::UpDown: peer = std::make_unique<UpDownPeer>(parent, listener); break;
     case ws::PeerKind::DateTimePicker: peer = std::make_unique<DatePeer>(parent, listener); break;
     case ws::PeerKind::CustomPaint: peer = std::make_unique<PaintPeerImpl>(parent, listener, false); break;
+    case ws::PeerKind::DropDownWindow: peer = std::make_unique<DropDownPeer>(parent, listener); break;
   }
   if (peer && peer->Widget()) peer->Widget()->setObjectName(ToQ(request.name));
   return peer;

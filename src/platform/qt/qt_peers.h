@@ -39,6 +39,7 @@ class QtControl : public QObject, public virtual ws::ControlPeer {
   void SetUserFocus(ws::UserFocus focus) override;
   void Invalidate() override;
   void SetPopupMenu(const std::vector<ws::MenuItemDesc>* menu) override;
+  bool ClientOrigin(int& x, int& y) const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

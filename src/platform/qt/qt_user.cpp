@@ -352,6 +352,20 @@ std::string QtUser::ShownText(const TControl* control) {
 
 std::string QtUser::WidgetClass(const TControl* control) { return WidgetOf(control)->metaObject()->className(); }
 
+std::string QtUser::TakeOpenPopup(const TControl* control, int& x, int& y) {
+  ProcessEvents();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return {};
+  QStringList captions;
+  for (QAction* action : menu->actions()) captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  const QPoint at = WidgetOf(control)->mapFromGlobal(menu->pos());
+  x = at.x();
+  y = at.y();
+  menu->close();
+  ProcessEvents();
+  return FromQ(captions.join(u'|'));
+}
+
 ws::Rect QtUser::Geometry(const TControl* control) {
   const QRect r = WidgetOf(control)->geometry();
   return {r.x(), r.y(), r.width(), r.height()};

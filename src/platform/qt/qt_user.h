@@ -66,6 +66,9 @@ class QtUser {
   // A right click on the control, then the popup menu's item of that caption;
   // returns the popup's captions joined by '|' (empty when no popup opened).
   static std::string ChoosePopupItem(TControl* control, const std::string& item);
+  // The menu that code popped up: its captions joined by '|' (empty when none is
+  // open) and its top-left corner in the control's client coordinates; closes it.
+  static std::string TakeOpenPopup(const TControl* control, int& x, int& y);
 
   // What the widget shows: an edit's or memo's text, a label's or button's
   // caption, a window's title; the class name of the Qt widget; its geometry.

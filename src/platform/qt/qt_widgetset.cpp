@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QImage>
+#include <QMenu>
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
@@ -117,6 +118,15 @@ class QtWidgetset final : public ws::Widgetset {
     if (!screen) return {0, 0};
     const QRect r = screen->geometry();
     return {r.width(), r.height()};
+  }
+
+  void PopupMenu(const std::vector<ws::MenuItemDesc>& items, ws::ControlPeer* anchor, int x, int y) override {
+    auto* control = dynamic_cast<QtControl*>(anchor);
+    QWidget* widget = control ? control->Widget() : nullptr;
+    auto* menu = new QMenu(widget);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    FillMenu(menu, items);
+    menu->popup(widget ? widget->mapToGlobal(QPoint(x, y)) : QPoint(x, y));
   }
 
   bool OpenUrl(const std::string& url) override { return QDesktopServices::openUrl(QUrl::fromUserInput(ToQ(url))); }

@@ -452,6 +452,13 @@ bool IsClass(const TComponent* component, const char* class_name) {
 }
 
 TComponent::~TComponent() {
+  // Unlinked first, so that nothing calls back into a half-freed component.
+  const auto linked = std::move(free_notifies_);
+  free_notifies_.clear();
+  for (TComponent* other : linked) {
+    std::erase(other->free_notifies_, this);
+    other->Notification(this, opRemove);
+  }
   // Later components may refer to earlier ones: free in reverse order.
   while (!components_.empty()) components_.pop_back();
 }
@@ -473,6 +480,19 @@ TComponent* TComponent::FindComponent(const String& name) const {
 
 void TComponent::InsertComponent(std::unique_ptr<TComponent> component) {
   components_.push_back(std::move(component));
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+  if (!component || component == this) return;
+  if (std::find(free_notifies_.begin(), free_notifies_.end(), component) != free_notifies_.end()) return;
+  free_notifies_.push_back(component);
+  component->free_notifies_.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+  if (!component) return;
+  std::erase(free_notifies_, component);
+  std::erase(component->free_notifies_, this);
 }
 
 std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* component) {

@@ -115,6 +115,8 @@ class TStringList : public TStrings {
   const char* ClassName() const override { return "TStringList"; }
 };
 
+enum TOperation { opInsert, opRemove };
+
 class TComponent : public TObject {
  public:
   explicit TComponent(TComponent* owner);
@@ -141,11 +143,20 @@ class TComponent : public TObject {
   // Gives up ownership of one of its components; null when it owns no such one.
   std::unique_ptr<TComponent> RemoveComponent(TComponent* component);
 
+  // Links the two components: whichever is freed first, the other hears of it
+  // through Notification(freed, opRemove).
+  void FreeNotification(TComponent* component);
+  void RemoveFreeNotification(TComponent* component);
+
+ protected:
+  virtual void Notification(TComponent* /*component*/, TOperation /*operation*/) {}
+
  private:
   String name_;
   TComponent* owner_;
   bool loading_ = false;
   std::vector<std::unique_ptr<TComponent>> components_;
+  std::vector<TComponent*> free_notifies_;
 };
 
 // Whether the component's class name is exactly `class_name`: the window-wide

@@ -55,6 +55,8 @@ void TControl::SetParent(TWinControl* parent) {
     auto& siblings = parent_->controls_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
+  // The toolkit's widget lives in the old container: a new one is made.
+  if (peer_) DestroyHandle();
   parent_ = parent;
   if (!parent_) return;
   parent_->controls_.push_back(this);
@@ -164,7 +166,22 @@ void TControl::CreateHandle() {
   if (peer_) InitPeer();
 }
 
-void TControl::DestroyHandle() { peer_.reset(); }
+void TControl::DestroyHandle() {
+  if (auto* container = dynamic_cast<TWinControl*>(this)) {
+    for (auto* child : container->controls_) child->DestroyHandle();
+  }
+  peer_.reset();
+}
+
+std::pair<int, int> TControl::ClientToScreen(int x, int y) const {
+  int ox = 0, oy = 0;
+  if (peer_ && peer_->ClientOrigin(ox, oy)) return {ox + x, oy + y};
+  for (const TControl* c = this; c; c = c->parent_) {
+    x += c->Left();
+    y += c->Top();
+  }
+  return {x, y};
+}
 
 void TControl::InitPeer() {
   peer_->SetBounds(PeerBounds());

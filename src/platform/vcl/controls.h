@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/classes.h"
@@ -89,7 +90,10 @@ class TControl : public TComponent {
   ws::ControlPeer* Peer() const { return peer_.get(); }
   // Creates the peer (and those of visible children) when possible.
   virtual void CreateHandle();
+  // Also those of the controls it contains.
   void DestroyHandle();
+  // A point of the client area on the screen.
+  std::pair<int, int> ClientToScreen(int x, int y) const;
   virtual ws::PeerKind PeerKindOf() const { return ws::PeerKind::CustomPaint; }
   // How the user may focus this control: a graphic control never takes the focus.
   virtual ws::UserFocus UserFocusOf() const { return ws::UserFocus::None; }

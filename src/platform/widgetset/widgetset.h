@@ -120,6 +120,8 @@ class ControlPeer {
   virtual void Invalidate() = 0;  // repaint custom-drawn content
   // The context menu shown on a right click; null for none.
   virtual void SetPopupMenu(const std::vector<MenuItemDesc>* menu) = 0;
+  // The screen position of the client origin, when the toolkit knows it.
+  virtual bool ClientOrigin(int& /*x*/, int& /*y*/) const { return false; }
 };
 
 // Text-bearing controls: labels, buttons, panels, radio buttons, forms.
@@ -208,7 +210,10 @@ class FormPeer : public virtual CaptionPeer {
 
 enum class PeerKind {
   Label, Button, Panel, Bevel, Edit, Memo, RichEdit, ListBox, ComboBox, RadioButton,
-  ScrollBox, Image, ProgressBar, UpDown, DateTimePicker, CustomPaint
+  ScrollBox, Image, ProgressBar, UpDown, DateTimePicker, CustomPaint,
+  // A borderless pop-up window at screen coordinates, over the window that
+  // holds its parent; it reports its own closing as UserCloseRequested.
+  DropDownWindow
 };
 
 struct PeerRequest {
@@ -293,6 +298,10 @@ class Widgetset {
   virtual void SetClipboardText(const std::string& text) = 0;
 
   virtual Size ScreenSize() = 0;
+  // Pops a menu up at (x, y) of the anchor's client area and returns at once;
+  // a chosen item runs its on_click through the delivery point.
+  virtual void PopupMenu(const std::vector<MenuItemDesc>& /*items*/, ControlPeer* /*anchor*/, int /*x*/,
+                         int /*y*/) {}
   virtual bool OpenUrl(const std::string& url) = 0;
   // Runs the task from the event loop, after the event being handled now has
   // returned through the toolkit: a window is freed this way, never from
