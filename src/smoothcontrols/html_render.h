@@ -1,0 +1,42 @@
+// Smooth controls: the panel caption's mini-HTML renderer. This header holds
+// the text preparation the renderer does before laying a caption out, and
+// the readers for the numbers and colours written in its tags.
+#pragma once
+
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/sysutils.h"
+
+namespace quenvar {
+
+// DrawText-style flags the runs are measured and drawn with.
+constexpr int DT_BOTTOM = 0x8, DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40, DT_EXTERNALLEADING = 0x200,
+              DT_NOPREFIX = 0x800, DT_END_ELLIPSIS = 0x8000;
+
+// An integer read as the class library's Val reads it, error position ignored:
+// leading blanks, a sign, "$" or "0x" for hexadecimal; reading stops at the
+// first other character and what was read so far counts (0 when nothing).
+// ok is set when the whole text was a valid number.
+int HtmlVal(const String& text, bool* ok = nullptr);
+
+// "#RRGGBB" or a colour name such as "clRed" (any case); anything else is black.
+TColor HtmlColor(const String& value);
+
+// &amp; &quot; &sect; &permil; &reg; &copy; &para; &trade; &euro;, any case.
+// &amp; becomes "&&", which the run drawing shows as one ampersand.
+String ReplaceHtmlEntities(const String& text);
+// &nbsp; &lt; &gt; inside one run, any case.
+String ReplaceRunEntities(const String& run);
+
+// The caption text ready for layout: entities replaced, the first "<#" and the
+// ">" after it removed (a "<#" without one ends the text), line feeds dropped
+// and carriage returns turned into "<BR>".
+String PrepareHtmlText(const String& text);
+// The flags the runs of a text are drawn with.
+int HtmlTextFlags(const String& text, bool word_wrap);
+
+// The value of an attribute of a tag: name is looked for anywhere in the
+// upper-cased tag and the value is the text between the next two double
+// quotes, in the tag's own case. found tells whether there was one.
+String HtmlAttribute(const String& tag, const String& name, bool* found = nullptr);
+
+}  // namespace quenvar
