@@ -3,6 +3,7 @@
 // the readers for the numbers and colours written in its tags.
 #pragma once
 
+#include "platform/gdiplus/smooth_gdip.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
 
@@ -38,5 +39,44 @@ int HtmlTextFlags(const String& text, bool word_wrap);
 // upper-cased tag and the value is the text between the next two double
 // quotes, in the tag's own case. found tells whether there was one.
 String HtmlAttribute(const String& tag, const String& name, bool* found = nullptr);
+
+}  // namespace quenvar
+
+namespace quenvar {
+
+// What DrawHtmlText is asked to do besides the text and its box.
+struct THtmlDrawArgs {
+  int test_x = 0, test_y = 0;         // point the anchors are tested against
+  int focus_anchor = -1;              // counts from 0
+  int hover_anchor = -1;              // counts from 1, as the anchors do
+  int shadow_offset = 1;
+  bool anchor_test = false;           // lay out and test only
+  bool measure_only = false;          // lay out the whole text and report its size
+  bool selected = false;              // tags keep the text colour and background
+  bool blink_phase = true;            // false: text after <BL> takes the background colour
+  bool hover_only = false;            // only the hovered anchor gets the anchor look
+  bool word_wrap = true;              // false: one line per break, ending in "..." when too long
+  TColor anchor_color = clBlue;
+  TColor hover_color = clNone;        // background of the anchor look
+  TColor hover_text_color = clNone;   // text colour of the anchor look
+  TColor shadow_color = clGray;
+  TColor background_color = clWhite;  // what <BL> text takes in the off phase
+  int line_spacing = 0;               // below every line but the last
+};
+
+struct THtmlDrawResult {
+  String anchor;        // value of the anchor under the test point
+  String plain_text;    // the text without its tags
+  String focus_value;   // value of the focus anchor
+  int width = 0, height = 0;
+  int anchor_count = 0;
+  int mouse_anchor = -1;  // anchor under the test point, from 1
+  TRect hover_rect{};     // that anchor's run
+};
+
+// Lays out (and unless told otherwise draws) tagged text in rect with font as
+// its base font. True when the test point lies on an anchor.
+bool DrawHtmlText(TGPGraphics* graphics, const TFont& font, const String& text, const TRect& rect,
+                  const THtmlDrawArgs& args, THtmlDrawResult& result);
 
 }  // namespace quenvar
