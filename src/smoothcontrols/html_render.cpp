@@ -504,6 +504,39 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
       AddStyle(st.font, fsItalic, true);
     } else if (closing && starts("I")) {
       AddStyle(st.font, fsItalic, false);
+    } else if (starts("IM") && !closing) {
+      bool found = false;
+      const String source = HtmlAttribute(tag, "SRC", &found);
+      int width = 0, height = 0;
+      HtmlLayoutValue(up, "WIDTH", &width);
+      HtmlLayoutValue(up, "HEIGHT", &height);
+      // Negative or unbounded sizes are refused: the tag draws nothing.
+      const bool refused = width < 0 || height < 0 || width > 10000 || height > 10000;
+      TGDIPPicture* picture = nullptr;
+      // Image-list ("IDX:") and shell-icon sources have nothing to draw from here.
+      if (!refused && found && source.find(':') == String::npos && args.pictures)
+        picture = args.pictures->FindPicture(source);
+      if (picture && !picture->Empty()) {
+        const int w = width > 0 && height > 0 ? width : picture->Width();
+        const int h = width > 0 && height > 0 ? height : picture->Height();
+        if (line.width > 0 && line.width + w > available) {
+          keep_tag = true;
+          ends_line = true;
+        } else {
+          line.height = std::max(line.height, h);
+          const TRect box{x, rect.Bottom - h, x + w, rect.Bottom};
+          if (paint) DrawImageKeyed(*picture, ctx.graphics, box);
+          if (test && st.in_anchor && args.test_x >= box.Left && args.test_x < box.Right &&
+              args.test_y >= box.Top && args.test_y < box.Bottom) {
+            line.over_anchor = true;
+            ctx.result.anchor = st.anchor_value;
+            ctx.result.mouse_anchor = st.anchor_count;
+            ctx.result.hover_rect = box;
+          }
+          x += w;
+          line.width += w;
+        }
+      }
     } else if (starts("IN")) {
       bool found = false, ok = false;
       const int n = HtmlVal(HtmlAttribute(up, "X", &found), &ok);

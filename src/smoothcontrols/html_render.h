@@ -6,6 +6,7 @@
 #include "platform/gdiplus/smooth_gdip.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "smoothcontrols/gdip_picture_container.h"
 
 namespace quenvar {
 
@@ -62,6 +63,7 @@ struct THtmlDrawArgs {
   TColor shadow_color = clGray;
   TColor background_color = clWhite;  // what <BL> text takes in the off phase
   int line_spacing = 0;               // below every line but the last
+  TGDIPPictureContainer* pictures = nullptr;  // for <IMG src="name">
 };
 
 struct THtmlDrawResult {

@@ -1,6 +1,7 @@
 // Tests of the caption renderer's layout, drawing and anchors on the recording device.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -207,6 +208,52 @@ TEST(HtmlLayoutTest, ArbitraryTagSoup) {
     EXPECT_GE(r.result.height, 2) << text;
     EXPECT_LE(r.result.anchor_count, count) << text;
   }
+}
+
+TEST(HtmlLayoutTest, ContainerPicturesByName) {
+  TGDIPPictureContainer container(nullptr);
+  TPictureItem* item = container.Items().Add();
+  item->Name = "logo";
+  std::ifstream in(std::string(QUENVAR_TEST_IMAGES) + "/pattern.png", std::ios::binary);  // 6 x 4
+  item->Picture().LoadFromStream(&in);
+  struct Case {
+    const char* text;
+    int width;  // reported, 2 more than the widest line
+    bool drawn;
+  } cases[] = {
+      {"<IMG src=\"logo\">", 6 + 2, true},
+      {"<IMG src=\"LOGO\" width=\"20\" height=\"30\">", 20 + 2, true},
+      {"<IMG src=\"logo\" width=\"-5\" height=\"30\">", 0, false},  // refused
+      {"<IMG src=\"logo\" width=\"99999999\" height=\"30\">", 0, false},
+      {"<IMG src=\"missing\">", 0, false},
+      {"<IMG src=\"IDX:-1\">", 0, false},
+  };
+  for (const Case& c : cases) {
+    gdip::RecordingDevice device;
+    TGPGraphics graphics(device);
+    TFont font;
+    THtmlDrawArgs args;
+    args.pictures = &container;
+    THtmlDrawResult result;
+    DrawHtmlText(&graphics, font, c.text, {0, 0, 300, 200}, args, result);
+    EXPECT_EQ(device.Text().find("DrawImage") != std::string::npos, c.drawn) << c.text << "\n" << device.Text();
+    if (c.width > 0) {
+      EXPECT_EQ(result.width, c.width) << c.text;
+    }
+  }
+  // An image inside an anchor is hit.
+  gdip::RecordingDevice device;
+  TGPGraphics graphics(device);
+  TFont font;
+  THtmlDrawArgs args;
+  args.pictures = &container;
+  args.anchor_test = true;
+  args.test_x = 3;
+  args.test_y = 25;
+  THtmlDrawResult result;
+  EXPECT_TRUE(DrawHtmlText(&graphics, font, "<A href=\"pic\"><IMG src=\"logo\" width=\"10\" height=\"30\"></A>",
+                           {0, 0, 300, 200}, args, result));
+  EXPECT_EQ(result.anchor, "pic");
 }
 
 }  // namespace
