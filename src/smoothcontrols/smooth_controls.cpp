@@ -3,6 +3,8 @@
 #include "smoothcontrols/smooth_controls.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <thread>
 #include <utility>
 
@@ -28,58 +30,6 @@ bool IsDrawingProperty(const std::string& name) {
     if (name.rfind(p, 0) == 0) return true;
   }
   return false;
-}
-
-// Where a label's caption sits: the named Caption.Location of its layout
-// (column and row 0, 1 or 2 for left/top, centre, right/bottom), or, for
-// plCustom, the origin Caption.Left, Caption.Top; centred when the layout names
-// none.
-struct CaptionPlace {
-  int column = 1;
-  int row = 1;
-  bool custom = false;
-  int left = 0, top = 0;
-};
-
-int BagInt(const SmoothPropertyBag& bag, const char* name) {
-  const LayoutValue* v = bag.Find(name);
-  return v ? AsInt(*v) : 0;
-}
-
-CaptionPlace PlaceOf(const SmoothPropertyBag& bag) {
-  static const char* const kNames[3][3] = {{"plTopLeft", "plTopCenter", "plTopRight"},
-                                           {"plCenterLeft", "plCenterCenter", "plCenterRight"},
-                                           {"plBottomLeft", "plBottomCenter", "plBottomRight"}};
-  const LayoutValue* location = bag.Find("Caption.Location");
-  if (!location || location->kind != LayoutValue::Kind::Ident) return {};
-  if (location->text == "plCustom") {
-    CaptionPlace place;
-    place.custom = true;
-    place.left = BagInt(bag, "Caption.Left");
-    place.top = BagInt(bag, "Caption.Top");
-    return place;
-  }
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      if (location->text == kNames[row][column]) return {column, row};
-    }
-  }
-  return {};
-}
-
-void PaintFace(ws::PaintDevice& device, const TControl& control, const String& caption, ws::Color fill,
-               const ws::FontDesc& font, bool frame, CaptionPlace place = {}) {
-  const auto size = device.Extent();
-  device.SetBrush(fill, 0);
-  device.SetPen(0x808080, 1, frame ? 0 : 5);
-  device.Rectangle(0, 0, size.width, size.height);
-  device.SetFont(font);
-  device.SetBrush(fill, 1);
-  const int dx = size.width - device.TextWidth(caption);
-  const int dy = size.height - device.TextHeight(caption);
-  if (place.custom) device.TextOut(place.left, place.top, caption);
-  else device.TextOut(place.column * dx / 2, place.row * dy / 2, caption);
-  (void)control;
 }
 
 template <class T>
@@ -637,20 +587,182 @@ bool TSmoothButton::SetLayoutProperty(const std::string& name, const LayoutValue
 
 // ---------------------------------------------------------------- label, panel
 
+TSmoothLabelCaption::TSmoothLabelCaption(TControl* owner) : TSmoothCaption(owner) {
+  Font.SetSize(20);
+  Font.on_change = [this] { owner_->Invalidate(); };
+  picture_.OnChange = [this](TObject*) { owner_->Invalidate(); };
+}
+
+void TSmoothLabelCaption::Assign(const TObject* source) {
+  const auto* c = dynamic_cast<const TSmoothLabelCaption*>(source);
+  if (!c) return;
+  SetLocation(c->location_);
+  SetLeft(c->left_);
+  SetTop(c->top_);
+  SetColorStart(c->color_start_);
+  SetColorEnd(c->color_end_);
+  SetGradientType(c->gradient_type_);
+  SetHatchStyle(c->hatch_style_);
+  SetOpacityStart(c->opacity_start_);
+  SetOpacityEnd(c->opacity_end_);
+  picture_.Assign(&c->picture_);
+  SetText(c->text_);
+  owner_->Invalidate();
+}
+
+void TSmoothLabelCaption::SetFont(const TFont* v) {
+  if (v && v != &Font) Font.Assign(*v);
+}
+
+void TSmoothLabelCaption::SetPicture(const TGDIPPicture* v) {
+  if (v != &picture_) picture_.Assign(v);
+}
+
+bool TSmoothLabelCaption::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
+  static const char* const kLocations[] = {"plTopLeft",      "plTopCenter",   "plTopRight",
+                                           "plCenterLeft",   "plCenterCenter", "plCenterRight",
+                                           "plBottomLeft",   "plBottomCenter", "plBottomRight",
+                                           "plCustom"};
+  if (name == "Text") SetText(AsString(v));
+  else if (name == "Location") {
+    for (int i = 0; i <= plCustom; ++i) {
+      if (v.kind == LayoutValue::Kind::Ident && v.text == kLocations[i]) {
+        SetLocation(static_cast<TSmoothLabelLocation>(i));
+        return true;
+      }
+    }
+    throw LayoutValueError{"a caption location is expected"};
+  } else if (name.rfind("Font.", 0) == 0) return Font.SetLayoutProperty(name.substr(5), v);
+  else if (name == "Left") SetLeft(AsInt(v));
+  else if (name == "Top") SetTop(AsInt(v));
+  else if (name.rfind("Picture.", 0) == 0) return picture_.SetLayoutProperty(name.substr(8), v);
+  else if (name == "ColorStart") SetColorStart(LayoutColor(v));
+  else if (name == "ColorEnd") SetColorEnd(LayoutColor(v));
+  else if (name == "OpacityStart") SetOpacityStart(AsInt(v));
+  else if (name == "OpacityEnd") SetOpacityEnd(AsInt(v));
+  else if (name == "GradientType") SetGradientType(GradientTypeOf(v));
+  else if (name == "HatchStyle") SetHatchStyle(HatchStyleOf(v));
+  else return false;
+  return true;
+}
+
 TSmoothLabel::TSmoothLabel(TComponent* owner) : TGraphicControl(owner) {
-  SetBounds(0, 0, 200, 40);
-  Caption.Font.on_change = [this] { Invalidate(); };
+  SetBounds(0, 0, 280, 50);
+  fill_.OnChange = [this](TObject*) { Invalidate(); };
+}
+
+void TSmoothLabel::Assign(const TObject* source) {
+  const auto* l = dynamic_cast<const TSmoothLabel*>(source);
+  if (!l) return;
+  fill_.Assign(&l->fill_);
+  Caption.Assign(&l->Caption);
+  SetTransparent(l->transparent_);
+  SetWordWrap(l->word_wrap_);
+  Invalidate();
+}
+
+void TSmoothLabel::SetFill(const TGDIPFill* v) {
+  if (v && v != &fill_) fill_.Assign(v);
+  Invalidate();
+}
+
+void TSmoothLabel::SetCaption(const TSmoothLabelCaption* v) {
+  if (v && v != &Caption) Caption.Assign(v);
+  Invalidate();
+}
+
+namespace {
+
+// The class library's Round: halves to even.
+int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+}  // namespace
+
+void TSmoothLabel::PaintLabel(TGPGraphics* g) {
+  if (Width() < 2 || Height() < 2) return;
+  TGPRectF r = MakeRect(0, 0, REAL(Width() - 1), REAL(Height() - 1));
+  if (!transparent_) r = fill_.PaintFill(g, r);
+  if (Caption.Text().empty()) return;
+  const TFont& font = Caption.Font;
+  TGPFontFamily family(ToWideString(font.Name()));
+  const int style = ((font.Style() & fsBold) ? 1 : 0) | ((font.Style() & fsItalic) ? 2 : 0) |
+                    ((font.Style() & fsUnderline) ? 4 : 0);
+  TGPFont gp_font(&family, static_cast<REAL>(font.Size()), style, UnitPoint);
+  TGPStringFormat format(word_wrap_ ? 0 : StringFormatFlagsNoWrap, 0);
+  const WideString text = ToWideString(Caption.Text());
+  TGPRectF box{};
+  g->MeasureString(text, -1, &gp_font, r, &format, box);
+  const REAL tw = box.Width, th = box.Height;
+  int x = Caption.Left(), y = Caption.Top();
+  if (Caption.Location() != plCustom) {
+    const int dx = RoundEven(r.Width) - RoundEven(tw), dy = RoundEven(r.Height) - RoundEven(th);
+    const int column = Caption.Location() % 3, row = Caption.Location() / 3;
+    x = column == 0 ? 0 : column == 1 ? dx / 2 : dx;
+    y = row == 0 ? 0 : row == 1 ? dy / 2 : dy;
+  }
+  const ARGB start = MakeColor(static_cast<std::uint8_t>(Caption.OpacityStart()), Caption.ColorStart());
+  const ARGB end = MakeColor(static_cast<std::uint8_t>(Caption.OpacityEnd()), Caption.ColorEnd());
+  g->SetTextRenderingHint(TextRenderingHintAntiAlias);
+  const REAL fx = REAL(x), fy = REAL(y);
+  const TGPRectF layout = MakeRect(fx, fy, r.Width - fx, r.Height - fy);
+  auto draw = [&](const TGPBrush* brush) { g->DrawString(text, -1, &gp_font, layout, &format, brush); };
+  auto linear = [&](TGPPointF p1, TGPPointF p2, ARGB c1, ARGB c2) {
+    TGPLinearGradientBrush brush(p1, p2, c1, c2);
+    brush.SetWrapMode(WrapModeTile);
+    draw(&brush);
+  };
+  switch (Caption.GradientType()) {
+    case gtSolid: {
+      TGPSolidBrush brush(start);
+      draw(&brush);
+      break;
+    }
+    case gtVertical:
+      linear({fx, fy}, {fx, fy + th}, start, end);
+      break;
+    case gtHorizontal:
+      linear({fx, fy}, {fx + tw, fy}, start, end);
+      break;
+    case gtForwardDiagonal:
+      linear({fx, fy}, {fx + tw, fy + th}, start, end);
+      break;
+    case gtBackwardDiagonal:
+      linear({fx, fy + th}, {fx + tw, fy}, end, start);
+      break;
+    case gtHatch: {
+      TGPHatchBrush brush(Caption.HatchStyle(), start, end);
+      draw(&brush);
+      break;
+    }
+    case gtTexture: {
+      const auto image = Caption.Picture().NewImage();
+      if (!image) break;
+      TGPTextureBrush brush(image.get(), WrapModeTile);
+      draw(&brush);
+      break;
+    }
+    case gtRadial:
+    case gtAngle:
+    case gtPath:
+    case gtNone:
+      // No brush: GDI+ refuses the drawing and records why.
+      draw(nullptr);
+      break;
+  }
 }
 
 void TSmoothLabel::Paint(ws::PaintDevice& device) {
-  PaintFace(device, *this, Caption.Text(), ColorToRGB(Color()), Caption.Font.Desc(), false,
-            PlaceOf(bag_));
+  TGPGraphics graphics(&device);
+  PaintLabel(&graphics);
 }
 
 bool TSmoothLabel::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
-  if (name == "Caption.Text") Caption.SetText(AsString(v));
-  else if (name.rfind("Caption.Font.", 0) == 0) return Caption.Font.SetLayoutProperty(name.substr(13), v);
-  else return TGraphicControl::SetLayoutProperty(name, v) || bag_.Accept(name, v);
+  if (name.rfind("Caption.", 0) == 0) return Caption.SetLayoutProperty(name.substr(8), v);
+  if (name.rfind("Fill.", 0) == 0) return fill_.SetLayoutProperty(name.substr(5), v);
+  if (name == "Transparent") SetTransparent(AsBool(v));
+  else if (name == "WordWrap") SetWordWrap(AsBool(v));
+  else if (name == "Version") {
+  } else return TGraphicControl::SetLayoutProperty(name, v) || bag_.Accept(name, v);
   return true;
 }
 
