@@ -161,6 +161,9 @@ bool PictureProperty(TGDIPPicture& picture, const std::string& name, const std::
 
 }  // namespace
 
+TGradientType GradientTypeOf(const LayoutValue& v) { return EnumOf<TGradientType>(v, kGradientTypes, "gradient type"); }
+THatchStyle HatchStyleOf(const LayoutValue& v) { return EnumOf<THatchStyle>(v, kHatchStyles, "hatch style"); }
+
 bool TGDIPFill::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
   if (name == "Color") SetColor(LayoutColor(v));
   else if (name == "ColorTo") SetColorTo(LayoutColor(v));

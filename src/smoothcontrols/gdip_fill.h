@@ -77,6 +77,11 @@ void PaintFillRecord(const FillRecord& r);
 void PlaceFillPicture(TGPGraphics* graphics, TGDIPPicture& picture, TFillPicturePosition position, const TRect& r,
                       int custom_left, int custom_top, int width, int height);
 
+// A gradient type or hatch style as a layout names it; LayoutValueError when
+// the value is not one.
+TGradientType GradientTypeOf(const LayoutValue& v);
+THatchStyle HatchStyleOf(const LayoutValue& v);
+
 class TGDIPFill : public TObject {
  public:
   TGDIPFill();

@@ -2,7 +2,11 @@
 // and panel's plain face.
 #include "smoothcontrols/smooth_controls.h"
 
+#include <algorithm>
 #include <chrono>
+#include <tuple>
+#include <cmath>
+#include <cstdint>
 #include <thread>
 #include <utility>
 
@@ -28,58 +32,6 @@ bool IsDrawingProperty(const std::string& name) {
     if (name.rfind(p, 0) == 0) return true;
   }
   return false;
-}
-
-// Where a label's caption sits: the named Caption.Location of its layout
-// (column and row 0, 1 or 2 for left/top, centre, right/bottom), or, for
-// plCustom, the origin Caption.Left, Caption.Top; centred when the layout names
-// none.
-struct CaptionPlace {
-  int column = 1;
-  int row = 1;
-  bool custom = false;
-  int left = 0, top = 0;
-};
-
-int BagInt(const SmoothPropertyBag& bag, const char* name) {
-  const LayoutValue* v = bag.Find(name);
-  return v ? AsInt(*v) : 0;
-}
-
-CaptionPlace PlaceOf(const SmoothPropertyBag& bag) {
-  static const char* const kNames[3][3] = {{"plTopLeft", "plTopCenter", "plTopRight"},
-                                           {"plCenterLeft", "plCenterCenter", "plCenterRight"},
-                                           {"plBottomLeft", "plBottomCenter", "plBottomRight"}};
-  const LayoutValue* location = bag.Find("Caption.Location");
-  if (!location || location->kind != LayoutValue::Kind::Ident) return {};
-  if (location->text == "plCustom") {
-    CaptionPlace place;
-    place.custom = true;
-    place.left = BagInt(bag, "Caption.Left");
-    place.top = BagInt(bag, "Caption.Top");
-    return place;
-  }
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      if (location->text == kNames[row][column]) return {column, row};
-    }
-  }
-  return {};
-}
-
-void PaintFace(ws::PaintDevice& device, const TControl& control, const String& caption, ws::Color fill,
-               const ws::FontDesc& font, bool frame, CaptionPlace place = {}) {
-  const auto size = device.Extent();
-  device.SetBrush(fill, 0);
-  device.SetPen(0x808080, 1, frame ? 0 : 5);
-  device.Rectangle(0, 0, size.width, size.height);
-  device.SetFont(font);
-  device.SetBrush(fill, 1);
-  const int dx = size.width - device.TextWidth(caption);
-  const int dy = size.height - device.TextHeight(caption);
-  if (place.custom) device.TextOut(place.left, place.top, caption);
-  else device.TextOut(place.column * dx / 2, place.row * dy / 2, caption);
-  (void)control;
 }
 
 template <class T>
@@ -750,43 +702,451 @@ bool TSmoothButton::SetLayoutProperty(const std::string& name, const LayoutValue
 
 // ---------------------------------------------------------------- label, panel
 
+namespace {
+
+// The class library's Round: halves to even.
+int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+TSmoothLabelLocation LocationOf(const LayoutValue& v) {
+  static const char* const kLocations[] = {"plTopLeft",      "plTopCenter",   "plTopRight",
+                                           "plCenterLeft",   "plCenterCenter", "plCenterRight",
+                                           "plBottomLeft",   "plBottomCenter", "plBottomRight",
+                                           "plCustom"};
+  for (int i = 0; i <= plCustom; ++i) {
+    if (v.kind == LayoutValue::Kind::Ident && v.text == kLocations[i]) return static_cast<TSmoothLabelLocation>(i);
+  }
+  throw LayoutValueError{"a caption location is expected"};
+}
+
+// A caption's text in the brush of its gradient kind: linear ones run from
+// (x, y) over the measured tw x th; kinds with no brush draw nothing (GDI+
+// refuses the drawing and records why).
+void DrawCaptionText(TGPGraphics* g, const WideString& text, const TGPFont& font, const TGPStringFormat& format,
+                     const TGPRectF& layout, REAL fx, REAL fy, REAL tw, REAL th, TGradientType kind,
+                     THatchStyle hatch, const TGDIPPicture& picture, ARGB start, ARGB end) {
+  auto draw = [&](const TGPBrush* brush) { g->DrawString(text, -1, &font, layout, &format, brush); };
+  auto linear = [&](TGPPointF p1, TGPPointF p2, ARGB c1, ARGB c2) {
+    TGPLinearGradientBrush brush(p1, p2, c1, c2);
+    brush.SetWrapMode(WrapModeTile);
+    draw(&brush);
+  };
+  switch (kind) {
+    case gtSolid: {
+      TGPSolidBrush brush(start);
+      draw(&brush);
+      break;
+    }
+    case gtVertical:
+      linear({fx, fy}, {fx, fy + th}, start, end);
+      break;
+    case gtHorizontal:
+      linear({fx, fy}, {fx + tw, fy}, start, end);
+      break;
+    case gtForwardDiagonal:
+      linear({fx, fy}, {fx + tw, fy + th}, start, end);
+      break;
+    case gtBackwardDiagonal:
+      linear({fx, fy + th}, {fx + tw, fy}, end, start);
+      break;
+    case gtHatch: {
+      TGPHatchBrush brush(hatch, start, end);
+      draw(&brush);
+      break;
+    }
+    case gtTexture: {
+      const auto image = picture.NewImage();
+      if (!image) break;
+      TGPTextureBrush brush(image.get(), WrapModeTile);
+      draw(&brush);
+      break;
+    }
+    case gtRadial:
+    case gtAngle:
+    case gtPath:
+    case gtNone:
+      draw(nullptr);
+      break;
+  }
+}
+
+}  // namespace
+
+TSmoothLabelCaption::TSmoothLabelCaption(TControl* owner) : TSmoothCaption(owner) {
+  Font.SetSize(20);
+  Font.on_change = [this] { owner_->Invalidate(); };
+  picture_.OnChange = [this](TObject*) { owner_->Invalidate(); };
+}
+
+void TSmoothLabelCaption::Assign(const TObject* source) {
+  const auto* c = dynamic_cast<const TSmoothLabelCaption*>(source);
+  if (!c) return;
+  SetLocation(c->location_);
+  SetLeft(c->left_);
+  SetTop(c->top_);
+  SetColorStart(c->color_start_);
+  SetColorEnd(c->color_end_);
+  SetGradientType(c->gradient_type_);
+  SetHatchStyle(c->hatch_style_);
+  SetOpacityStart(c->opacity_start_);
+  SetOpacityEnd(c->opacity_end_);
+  picture_.Assign(&c->picture_);
+  SetText(c->text_);
+  owner_->Invalidate();
+}
+
+void TSmoothLabelCaption::SetFont(const TFont* v) {
+  if (v && v != &Font) Font.Assign(*v);
+}
+
+void TSmoothLabelCaption::SetPicture(const TGDIPPicture* v) {
+  if (v != &picture_) picture_.Assign(v);
+}
+
+bool TSmoothLabelCaption::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
+  if (name == "Text") SetText(AsString(v));
+  else if (name == "Location") SetLocation(LocationOf(v));
+  else if (name.rfind("Font.", 0) == 0) return Font.SetLayoutProperty(name.substr(5), v);
+  else if (name == "Left") SetLeft(AsInt(v));
+  else if (name == "Top") SetTop(AsInt(v));
+  else if (name.rfind("Picture.", 0) == 0) return picture_.SetLayoutProperty(name.substr(8), v);
+  else if (name == "ColorStart") SetColorStart(LayoutColor(v));
+  else if (name == "ColorEnd") SetColorEnd(LayoutColor(v));
+  else if (name == "OpacityStart") SetOpacityStart(AsInt(v));
+  else if (name == "OpacityEnd") SetOpacityEnd(AsInt(v));
+  else if (name == "GradientType") SetGradientType(GradientTypeOf(v));
+  else if (name == "HatchStyle") SetHatchStyle(HatchStyleOf(v));
+  else return false;
+  return true;
+}
+
 TSmoothLabel::TSmoothLabel(TComponent* owner) : TGraphicControl(owner) {
-  SetBounds(0, 0, 200, 40);
-  Caption.Font.on_change = [this] { Invalidate(); };
+  SetBounds(0, 0, 280, 50);
+  fill_.OnChange = [this](TObject*) { Invalidate(); };
+}
+
+void TSmoothLabel::Assign(const TObject* source) {
+  const auto* l = dynamic_cast<const TSmoothLabel*>(source);
+  if (!l) return;
+  fill_.Assign(&l->fill_);
+  Caption.Assign(&l->Caption);
+  SetTransparent(l->transparent_);
+  SetWordWrap(l->word_wrap_);
+  Invalidate();
+}
+
+void TSmoothLabel::SetFill(const TGDIPFill* v) {
+  if (v && v != &fill_) fill_.Assign(v);
+  Invalidate();
+}
+
+void TSmoothLabel::SetCaption(const TSmoothLabelCaption* v) {
+  if (v && v != &Caption) Caption.Assign(v);
+  Invalidate();
+}
+
+void TSmoothLabel::PaintLabel(TGPGraphics* g) {
+  if (Width() < 2 || Height() < 2) return;
+  TGPRectF r = MakeRect(0, 0, REAL(Width() - 1), REAL(Height() - 1));
+  if (!transparent_) r = fill_.PaintFill(g, r);
+  if (Caption.Text().empty()) return;
+  const TFont& font = Caption.Font;
+  TGPFontFamily family(ToWideString(font.Name()));
+  const int style = ((font.Style() & fsBold) ? 1 : 0) | ((font.Style() & fsItalic) ? 2 : 0) |
+                    ((font.Style() & fsUnderline) ? 4 : 0);
+  TGPFont gp_font(&family, static_cast<REAL>(font.Size()), style, UnitPoint);
+  TGPStringFormat format(word_wrap_ ? 0 : StringFormatFlagsNoWrap, 0);
+  const WideString text = ToWideString(Caption.Text());
+  TGPRectF box{};
+  g->MeasureString(text, -1, &gp_font, r, &format, box);
+  const REAL tw = box.Width, th = box.Height;
+  int x = Caption.Left(), y = Caption.Top();
+  if (Caption.Location() != plCustom) {
+    const int dx = RoundEven(r.Width) - RoundEven(tw), dy = RoundEven(r.Height) - RoundEven(th);
+    const int column = Caption.Location() % 3, row = Caption.Location() / 3;
+    x = column == 0 ? 0 : column == 1 ? dx / 2 : dx;
+    y = row == 0 ? 0 : row == 1 ? dy / 2 : dy;
+  }
+  const ARGB start = MakeColor(static_cast<std::uint8_t>(Caption.OpacityStart()), Caption.ColorStart());
+  const ARGB end = MakeColor(static_cast<std::uint8_t>(Caption.OpacityEnd()), Caption.ColorEnd());
+  g->SetTextRenderingHint(TextRenderingHintAntiAlias);
+  const REAL fx = REAL(x), fy = REAL(y);
+  const TGPRectF layout = MakeRect(fx, fy, r.Width - fx, r.Height - fy);
+  DrawCaptionText(g, text, gp_font, format, layout, fx, fy, tw, th, Caption.GradientType(), Caption.HatchStyle(),
+                  Caption.Picture(), start, end);
 }
 
 void TSmoothLabel::Paint(ws::PaintDevice& device) {
-  PaintFace(device, *this, Caption.Text(), ColorToRGB(Color()), Caption.Font.Desc(), false,
-            PlaceOf(bag_));
+  TGPGraphics graphics(&device);
+  PaintLabel(&graphics);
 }
 
 bool TSmoothLabel::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
-  if (name == "Caption.Text") Caption.SetText(AsString(v));
-  else if (name.rfind("Caption.Font.", 0) == 0) return Caption.Font.SetLayoutProperty(name.substr(13), v);
-  else return TGraphicControl::SetLayoutProperty(name, v) || bag_.Accept(name, v);
+  if (name.rfind("Caption.", 0) == 0) return Caption.SetLayoutProperty(name.substr(8), v);
+  if (name.rfind("Fill.", 0) == 0) return fill_.SetLayoutProperty(name.substr(5), v);
+  if (name == "Transparent") SetTransparent(AsBool(v));
+  else if (name == "WordWrap") SetWordWrap(AsBool(v));
+  else if (name == "Version") {
+  } else return TGraphicControl::SetLayoutProperty(name, v) || bag_.Accept(name, v);
+  return true;
+}
+
+TSmoothPanelCaption::TSmoothPanelCaption(TControl* owner) : TSmoothCaption(owner) {
+  Font.SetName("Tahoma");
+  Font.SetSize(12);
+  HTMLFont.SetName("Tahoma");
+  Font.on_change = [this] { owner_->Invalidate(); };
+  HTMLFont.on_change = [this] { owner_->Invalidate(); };
+  picture_.OnChange = [this](TObject*) { owner_->Invalidate(); };
+}
+
+void TSmoothPanelCaption::Assign(const TObject* source) {
+  const auto* c = dynamic_cast<const TSmoothPanelCaption*>(source);
+  if (!c) return;
+  SetText(c->text_);
+  SetLocation(c->location_);
+  SetLeft(c->left_);
+  SetTop(c->top_);
+  SetColorStart(c->color_start_);
+  SetColorEnd(c->color_end_);
+  SetGradientType(c->gradient_type_);
+  SetHatchStyle(c->hatch_style_);
+  SetOpacityStart(c->opacity_start_);
+  SetOpacityEnd(c->opacity_end_);
+  picture_.Assign(&c->picture_);
+  SetHTMLText(c->html_text_);
+  SetHTMLLocation(c->html_location_);
+  SetHTMLLeft(c->html_left_);
+  SetHTMLTop(c->html_top_);
+  SetHTMLURLColor(c->html_url_color_);
+  SetHTMLShadowColor(c->html_shadow_color_);
+  SetHTMLShadowOffset(c->html_shadow_offset_);
+  HTMLFont.Assign(c->HTMLFont);
+  Font.Assign(c->Font);
+  owner_->Invalidate();
+}
+
+void TSmoothPanelCaption::SetHTMLFont(const TFont* v) {
+  if (v && v != &HTMLFont) HTMLFont.Assign(*v);
+}
+
+void TSmoothPanelCaption::SetFont(const TFont* v) {
+  if (v && v != &Font) Font.Assign(*v);
+}
+
+void TSmoothPanelCaption::SetPicture(const TGDIPPicture* v) {
+  if (v != &picture_) picture_.Assign(v);
+}
+
+bool TSmoothPanelCaption::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
+  if (name == "Text") SetText(AsString(v));
+  else if (name == "Location") SetLocation(LocationOf(v));
+  else if (name == "HatchStyle") SetHatchStyle(HatchStyleOf(v));
+  else if (name.rfind("HTMLFont.", 0) == 0) return HTMLFont.SetLayoutProperty(name.substr(9), v);
+  else if (name == "HTMLText") SetHTMLText(AsString(v));
+  else if (name == "HTMLLocation") SetHTMLLocation(LocationOf(v));
+  else if (name == "HTMLLeft") SetHTMLLeft(AsInt(v));
+  else if (name == "HTMLTop") SetHTMLTop(AsInt(v));
+  else if (name == "HTMLURLColor") SetHTMLURLColor(LayoutColor(v));
+  else if (name == "HTMLShadowColor") SetHTMLShadowColor(LayoutColor(v));
+  else if (name == "HTMLShadowOffset") SetHTMLShadowOffset(AsInt(v));
+  else if (name.rfind("Font.", 0) == 0) return Font.SetLayoutProperty(name.substr(5), v);
+  else if (name == "Left") SetLeft(AsInt(v));
+  else if (name == "Top") SetTop(AsInt(v));
+  else if (name.rfind("Picture.", 0) == 0) return picture_.SetLayoutProperty(name.substr(8), v);
+  else if (name == "ColorStart") SetColorStart(LayoutColor(v));
+  else if (name == "ColorEnd") SetColorEnd(LayoutColor(v));
+  else if (name == "OpacityStart") SetOpacityStart(AsInt(v));
+  else if (name == "OpacityEnd") SetOpacityEnd(AsInt(v));
+  else if (name == "GradientType") SetGradientType(GradientTypeOf(v));
+  else if (name == "LineColor") SetLineColor(LayoutColor(v));
+  else return false;
   return true;
 }
 
 TSmoothPanel::TSmoothPanel(TComponent* owner) : TCustomControl(owner) {
-  SetBounds(0, 0, 250, 200);
-  Caption.Font.on_change = [this] { Invalidate(); };
+  SetBounds(0, 0, 256, 128);
+  fill_.OnChange = [this](TObject*) { Invalidate(); };
+}
+
+void TSmoothPanel::Assign(const TObject* source) {
+  const auto* p = dynamic_cast<const TSmoothPanel*>(source);
+  if (!p) return;
+  Caption.Assign(&p->Caption);
+  fill_.Assign(&p->fill_);
+  Invalidate();
+}
+
+void TSmoothPanel::SetCaption(const TSmoothPanelCaption* v) {
+  if (v && v != &Caption) Caption.Assign(v);
+  Invalidate();
+}
+
+void TSmoothPanel::SetFill(const TGDIPFill* v) {
+  if (v && v != &fill_) fill_.Assign(v);
+  Invalidate();
+}
+
+void TSmoothPanel::SetStylePreset(int index) {
+  fill_.SetGradientType(gtVertical);
+  struct Preset {
+    TColor start, end, line, color, color_to, mirror, mirror_to, border;
+    bool mirror_vertical;
+  };
+  static const Preset kPresets[10] = {
+      {0, 0, 0, 0xFDEADA, 0xE4AE88, clNone, clNone, 0xDFD2C5, false},
+      {0, 0, 0, 0xF7F3F3, 0xE6D8D8, clNone, clNone, 0x927476, false},
+      {0, 0, 0, 0xCFF0EA, 0x8CC0B1, clNone, clNone, 0x6B7760, false},
+      {0, 0, 0, 0xFFFFFF, 0xC9D1D5, clNone, clNone, 0x808080, false},
+      {0xB0721C, 0x9F661A, 0xB0721C, 0xFAF1E9, 0xEDD8C7, 0xEDD8C7, 0xFFF2E7, 0xE3B28D, true},
+      {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xCFC6C1, 0xC5BBB4, 0xC5BBB4, 0xECECE5, 0, true},
+      {0, 0, 0, clBtnFace, clBtnFace, clNone, clNone, 0, false},
+      {0, 0, 0, 0xFFFFFF, 0xD9E9EC, clNone, clNone, 0x828F92, false},
+      {},
+      {0xB0721C, 0x9F661A, 0xB0721C, 0xF6F1EE, 0xE7DCD5, 0xE7DCD5, 0xF4F4EE, 0x74706F, true},
+  };
+  if (index < 0 || index > 9 || index == 8) return;
+  const Preset& p = kPresets[index];
+  Caption.SetColorStart(p.start);
+  Caption.SetColorEnd(p.end);
+  Caption.SetLineColor(p.line);
+  const bool border_first = index == 4 || index == 9;
+  if (border_first) fill_.SetBorderColor(p.border);
+  fill_.SetColor(p.color);
+  fill_.SetColorTo(p.color_to);
+  fill_.SetColorMirror(p.mirror);
+  fill_.SetColorMirrorTo(p.mirror_to);
+  if (p.mirror_vertical) fill_.SetGradientMirrorType(gtVertical);
+  if (!border_first) fill_.SetBorderColor(p.border);
+}
+
+namespace {
+
+// The panel's placement on a rectangle: the left column and top row take
+// its origin, the others the larger of the origin and the free room.
+std::pair<int, int> PanelPlace(TSmoothLabelLocation location, const TGPRectF& r, int tw, int th) {
+  const int rx = RoundEven(r.X), ry = RoundEven(r.Y), rw = RoundEven(r.Width), rh = RoundEven(r.Height);
+  const int mx = std::max(rx, rw - tw);
+  const int column = location % 3, row = location / 3;
+  const int x = column == 0 ? rx : column == 1 ? mx / 2 : mx;
+  const int y = row == 0 ? ry : row == 1 ? (rh - th) / 2 : rh - th;
+  return {x, y};
+}
+
+struct GdiFont {
+  explicit GdiFont(const TFont& font)
+      : family(ToWideString(font.Name())),
+        font(&family, static_cast<REAL>(font.Size()),
+             ((font.Style() & fsBold) ? 1 : 0) | ((font.Style() & fsItalic) ? 2 : 0) |
+                 ((font.Style() & fsUnderline) ? 4 : 0),
+             UnitPoint) {}
+  TGPFontFamily family;
+  TGPFont font;
+};
+
+}  // namespace
+
+void TSmoothPanel::PaintPanel(TGPGraphics* g) {
+  if (Width() < 2 || Height() < 2) return;
+  const bool no_border = fill_.BorderColor() == clNone || fill_.BorderWidth() == 0;
+  const int shrink = no_border ? 0 : 1;
+  TGPRectF r = fill_.PaintFill(g, MakeRect(0, 0, REAL(Width() - shrink), REAL(Height() - shrink)));
+  const int shadow = fill_.ShadowColor() == clNone ? 0 : fill_.ShadowOffset();
+  int th_int = 0;
+  if (!Caption.Text().empty()) {
+    GdiFont font(Caption.Font);
+    g->SetTextRenderingHint(TextRenderingHintClearTypeGridFit);
+    TGPRectF c = r;
+    REAL pw = 0;
+    if (!fill_.Picture().Empty()) {
+      const int w = fill_.PictureSize() == psOriginal ? fill_.Picture().Width() : fill_.PictureWidth();
+      const int loc = Caption.Location();
+      const bool top_pair = loc == plTopLeft || loc == plTopRight;
+      const bool bottom_pair = loc == plBottomLeft || loc == plBottomRight;
+      switch (fill_.PicturePosition()) {
+        case ppTopLeft:
+          if (top_pair) c.X += w, pw = REAL(w);
+          break;
+        case ppTopRight:
+          if (top_pair) c.Width -= w;
+          break;
+        case ppBottomLeft:
+          if (bottom_pair) c.X += w, pw = REAL(w);
+          break;
+        case ppBottomRight:
+          if (bottom_pair) c.Width -= w;
+          break;
+        default:
+          break;
+      }
+    }
+    TGPStringFormat format(0, 0);
+    const WideString text = ToWideString(Caption.Text());
+    TGPRectF box{};
+    g->MeasureString(text, -1, &font.font, MakeRect(c.X, c.Y, c.Width - pw, c.Height), &format, box);
+    const REAL tw = box.Width, th = box.Height;
+    th_int = RoundEven(th);
+    int x = Caption.Left(), y = Caption.Top();
+    if (Caption.Location() != plCustom) std::tie(x, y) = PanelPlace(Caption.Location(), c, RoundEven(tw), th_int);
+    const ARGB start = MakeColor(static_cast<std::uint8_t>(Caption.OpacityStart()), Caption.ColorStart());
+    const ARGB end = MakeColor(static_cast<std::uint8_t>(Caption.OpacityEnd()), Caption.ColorEnd());
+    const TGPRectF layout = MakeRect(REAL(x), REAL(y), REAL(RoundEven(c.Width - 2 - pw)), REAL(Height() - 1 - shadow));
+    DrawCaptionText(g, text, font.font, format, layout, REAL(x), REAL(y), tw, th, Caption.GradientType(),
+                    Caption.HatchStyle(), Caption.Picture(), start, end);
+    if (Caption.LineColor() != clNone) {
+      const int loc = Caption.Location();
+      const bool bottom = loc == plBottomLeft || loc == plBottomCenter || loc == plBottomRight;
+      const REAL ly = bottom ? REAL(y - 2) : REAL(y) + th;
+      TGPPen pen(MakeColor(255, Caption.LineColor()), 1.0f);
+      g->DrawLine(&pen, REAL(RoundEven(c.X + 2)), ly, REAL(RoundEven(c.Width - 2)), ly);
+    }
+  }
+  if (!Caption.HTMLText().empty()) DrawCaptionHTML(g, r, th_int, shadow);
+}
+
+// Seam for the mini-HTML renderer: until it is in, the block's text is
+// drawn plain in HTMLFont at the block's place, and it has no anchors.
+void TSmoothPanel::DrawCaptionHTML(TGPGraphics* g, TGPRectF r, int th, int shadow) {
+  const int bw = fill_.BorderWidth();
+  const bool custom = Caption.HTMLLocation() == plCustom;
+  const int right = Width() - shadow - 2 * bw - (custom ? Caption.HTMLLeft() : 0);
+  const int left = custom ? 0 : Caption.HTMLLeft();
+  GdiFont font(Caption.HTMLFont);
+  TGPStringFormat format(0, 0);
+  const WideString text = ToWideString(Caption.HTMLText());
+  TGPRectF box{};
+  g->MeasureString(text, -1, &font.font, MakeRect(REAL(left), REAL(th), REAL(right - left), REAL(10000 - th)),
+                   &format, box);
+  int xs = RoundEven(box.Width);
+  const int ys = RoundEven(box.Height);
+  r.Height -= th;
+  TRect block;
+  if (custom) {
+    const int x = Caption.HTMLLeft(), y = Caption.HTMLTop();
+    const int room = Width() - shadow - 2 * bw - x;
+    if (x + xs > room) xs = room;
+    block = TRect{x, y, x + xs, y + ys};
+  } else {
+    const auto [x, y] = PanelPlace(Caption.HTMLLocation(), r, xs, ys);
+    block = TRect{x, y + th, x + xs, y + th + ys};
+  }
+  TGPSolidBrush brush(MakeColor(255, ColorToRGB(Caption.HTMLFont.Color())));
+  g->DrawString(text, -1, &font.font,
+                MakeRect(REAL(block.Left), REAL(block.Top), REAL(block.Right - block.Left),
+                         REAL(block.Bottom - block.Top)),
+                &format, &brush);
+  html_rect_ = block;
 }
 
 void TSmoothPanel::Paint(ws::PaintDevice& device) {
-  const auto size = device.Extent();
-  device.SetBrush(ColorToRGB(Color()), 0);
-  device.SetPen(0x808080, 1, 0);
-  device.Rectangle(0, 0, size.width, size.height);
-  device.SetFont(Caption.Font.Desc());
-  device.SetBrush(0, 1);
-  device.TextOut(6, 4, Caption.Text());
+  TGPGraphics graphics(&device);
+  PaintPanel(&graphics);
 }
 
 bool TSmoothPanel::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
-  if (name == "Caption.Text") Caption.SetText(AsString(v));
-  else if (name.rfind("Caption.Font.", 0) == 0) return Caption.Font.SetLayoutProperty(name.substr(13), v);
-  else return TCustomControl::SetLayoutProperty(name, v) || bag_.Accept(name, v);
-  return true;
+  if (name.rfind("Caption.", 0) == 0) return Caption.SetLayoutProperty(name.substr(8), v);
+  if (name.rfind("Fill.", 0) == 0) return fill_.SetLayoutProperty(name.substr(5), v);
+  if (name == "Version") return true;
+  return TCustomControl::SetLayoutProperty(name, v) || bag_.Accept(name, v);
 }
 
 }  // namespace quenvar
