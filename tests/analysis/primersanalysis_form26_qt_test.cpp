@@ -8,7 +8,6 @@
 
 #include "analysis/primersanalysis_form26.h"
 #include "multisequence/primers2sequences_form33.h"
-#include "platform/gdiplus/raster_device.h"
 #include "platform/qt/qt_user.h"
 #include "singlesequence/primers_form23.h"
 
@@ -97,23 +96,13 @@ double Brightness(const ws::PaintDevice& image, int x0, int y0, int x1, int y1) 
   return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
 
-// With QUENVAR_SCREENSHOTS set to a folder, the window is written there to look at.
-void SaveShot(const TControl* window, const std::string& name) {
-  const char* dir = std::getenv("QUENVAR_SCREENSHOTS");
-  if (!dir) return;
-  const auto shot = QtUser::Grab(window);
-  std::vector<std::uint32_t> pixels = shot->Pixels();
-  gdip::RasterDevice image(pixels.data(), shot->Extent().width, shot->Extent().height, 4 * shot->Extent().width);
-  image.SavePng(std::string(dir) + "/" + name + ".png");
-}
-
 // The toggle buttons paint their glossy face: bright at the top, darker in the
 // middle band, and a pressed button (a right press latches without printing)
 // shows its darker face with the caption moved.
 TEST_F(AnalysisWindowQtTest, TheToggleButtonsPaintTheirFaceUpAndPressed) {
   QtUser::RepaintWindow(form);
-  SaveShot(form, "analysis_up");
-  SaveShot(form->BtnPRINT, "print_up");
+  QtUser::SaveShot(form, "analysis_up");
+  QtUser::SaveShot(form->BtnPRINT, "print_up");
   const auto up = QtUser::Grab(form->BtnPRINT);
   ASSERT_EQ(up->Extent().width, form->BtnPRINT->Width());
   // Bevel 6 and the border: the face starts at (4, 4), Height - 8 high, with
@@ -124,11 +113,11 @@ TEST_F(AnalysisWindowQtTest, TheToggleButtonsPaintTheirFaceUpAndPressed) {
   EXPECT_LT(band, gloss - 30);
   QtUser::Hover(form->BtnPRINT);
   QtUser::RepaintWindow(form);
-  SaveShot(form, "analysis_hovered");
+  QtUser::SaveShot(form, "analysis_hovered");
   QtUser::Press(form->BtnPRINT, ws::MouseButton::Right);
   QtUser::RepaintWindow(form);
-  SaveShot(form, "analysis_pressed");
-  SaveShot(form->BtnPRINT, "print_pressed");
+  QtUser::SaveShot(form, "analysis_pressed");
+  QtUser::SaveShot(form->BtnPRINT, "print_pressed");
   const auto pressed = QtUser::Grab(form->BtnPRINT);
   EXPECT_TRUE(form->BtnPRINT->Down());
   EXPECT_LT(Brightness(*pressed, 8, 5, 20, 4 + m), Brightness(*up, 8, 5, 20, 4 + m) - 10);

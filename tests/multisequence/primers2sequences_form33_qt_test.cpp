@@ -11,7 +11,6 @@
 #include "multisequence/primers2sequences_form33.h"
 #include "platform/qt/qt_user.h"
 #include "singlesequence/primers_form23.h"
-#include "support/shots.h"
 
 namespace quenvar {
 namespace {
@@ -64,7 +63,7 @@ TEST(MainWindowQtTest, BothLanguagesShowTheControls) {
     EXPECT_EQ(single, form->BitBtn2->Caption());
     const auto image = QtUser::Grab(form);
     for (const auto& r : regions) EXPECT_GE(Colours(*image, r), 3) << r.what;
-    testing::WriteShot(*image, std::string("main-window-") + l.language);
+    QtUser::SaveShot(form, std::string("main-window-") + l.language);
   }
   app.reset();
   Form33 = nullptr;

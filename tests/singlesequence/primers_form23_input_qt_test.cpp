@@ -11,7 +11,6 @@
 
 #include "platform/qt/qt_user.h"
 #include "singlesequence/primers_form23.h"
-#include "support/shots.h"
 #include "toolkit/example_template.h"
 
 namespace quenvar {
@@ -77,7 +76,7 @@ TEST_F(SingleWindowInputQtTest, PastesInTheSequenceFrameAreTheWindows) {
   EXPECT_EQ(form->SmoothLabelLength->Caption.Text(), "Sequence length= 1000000");
   EXPECT_TRUE(QtUser::WidgetVisible(form->SmoothLabelLength));
   EXPECT_FALSE(QtUser::WidgetVisible(form->LabelOpen));
-  testing::WriteShot(*QtUser::Grab(form), "single-window-megabase");
+  QtUser::SaveShot(form, "single-window-megabase");
 
   // The Spanish pop-up menu's "Pegar" runs the same paste.
   QtUser::Click(form->BitEspanol);

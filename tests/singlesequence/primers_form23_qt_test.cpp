@@ -13,7 +13,6 @@
 #include "singlesequence/pair_search.h"
 #include "singlesequence/primers_form23.h"
 #include "singlesequence/sequence_display.h"
-#include "support/shots.h"
 
 namespace quenvar {
 namespace {
@@ -68,8 +67,7 @@ TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
       EXPECT_TRUE(QtUser::WidgetVisible(c)) << c->Name();
       EXPECT_GE(Colours(*QtUser::Grab(c)), 3) << c->Name();
     }
-    const auto image = QtUser::Grab(form);
-    testing::WriteShot(*image, std::string("single-window-") + l.language);
+    QtUser::SaveShot(form, std::string("single-window-") + l.language);
   }
   // The maker's logo takes the hand cursor when the pointer enters it.
   form->ImageZev->SetCursor(crDefault);
@@ -87,7 +85,7 @@ TEST(SingleWindowQtTest, BothLanguagesShowTheControlsAndTheirMenus) {
   for (TControl* c : std::initializer_list<TControl*>{form->SmoothLabel3, form->PanelFind, form->Panel2}) {
     EXPECT_GE(Colours(*QtUser::Grab(c)), 3) << c->Name();
   }
-  testing::WriteShot(*QtUser::Grab(form), "single-window-all");
+  QtUser::SaveShot(form, "single-window-all");
   app.reset();
   Form23 = nullptr;
 }
@@ -147,7 +145,7 @@ TEST(SingleWindowSearchQtTest, TheExampleSearchedOnTheDesktop) {
   EXPECT_EQ(QtUser::ShownText(form->Label26), "238");
   EXPECT_EQ(QtUser::ShownText(form->Label27), "238");
   EXPECT_TRUE(QtUser::WidgetVisible(form->SmoothLabel3));
-  testing::WriteShot(*QtUser::Grab(form), "single-window-pairs");
+  QtUser::SaveShot(form, "single-window-pairs");
 
   QtUser::Click(form->SmoothButton2);
   QtUser::ProcessEvents();
