@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/gdiplus/raster_device.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/layout_reader.h"
 
@@ -1103,38 +1104,96 @@ void TSmoothPanel::PaintPanel(TGPGraphics* g) {
   if (!Caption.HTMLText().empty()) DrawCaptionHTML(g, r, th_int, shadow);
 }
 
-// Seam for the mini-HTML renderer: until it is in, the block's text is
-// drawn plain in HTMLFont at the block's place, and it has no anchors.
+THtmlDrawArgs TSmoothPanel::HtmlArgs() const {
+  THtmlDrawArgs args;
+  args.shadow_offset = Caption.HTMLShadowOffset();
+  args.anchor_color = Caption.HTMLURLColor();
+  args.shadow_color = Caption.HTMLShadowColor();
+  args.background_color = Color();
+  args.pictures = picture_container_;
+  args.line_spacing = 2;
+  return args;
+}
+
 void TSmoothPanel::DrawCaptionHTML(TGPGraphics* g, TGPRectF r, int th, int shadow) {
   const int bw = fill_.BorderWidth();
   const bool custom = Caption.HTMLLocation() == plCustom;
-  const int right = Width() - shadow - 2 * bw - (custom ? Caption.HTMLLeft() : 0);
-  const int left = custom ? 0 : Caption.HTMLLeft();
-  GdiFont font(Caption.HTMLFont);
-  TGPStringFormat format(0, 0);
-  const WideString text = ToWideString(Caption.HTMLText());
-  TGPRectF box{};
-  g->MeasureString(text, -1, &font.font, MakeRect(REAL(left), REAL(th), REAL(right - left), REAL(10000 - th)),
-                   &format, box);
-  int xs = RoundEven(box.Width);
-  const int ys = RoundEven(box.Height);
+  const int room = Width() - shadow - 2 * bw;
+  THtmlDrawArgs args = HtmlArgs();
+  args.measure_only = true;
+  THtmlDrawResult measured;
+  const TRect measure = custom ? TRect{0, th, room - Caption.HTMLLeft(), 10000} : TRect{Caption.HTMLLeft(), th, room, 10000};
+  DrawHtmlText(g, Caption.HTMLFont, Caption.HTMLText(), measure, args, measured);
+  int xs = measured.width;
+  const int ys = measured.height;
   r.Height -= th;
   TRect block;
   if (custom) {
     const int x = Caption.HTMLLeft(), y = Caption.HTMLTop();
-    const int room = Width() - shadow - 2 * bw - x;
-    if (x + xs > room) xs = room;
+    if (x + xs > room - x) xs = room - x;
     block = TRect{x, y, x + xs, y + ys};
   } else {
     const auto [x, y] = PanelPlace(Caption.HTMLLocation(), r, xs, ys);
     block = TRect{x, y + th, x + xs, y + th + ys};
   }
-  TGPSolidBrush brush(MakeColor(255, ColorToRGB(Caption.HTMLFont.Color())));
-  g->DrawString(text, -1, &font.font,
-                MakeRect(REAL(block.Left), REAL(block.Top), REAL(block.Right - block.Left),
-                         REAL(block.Bottom - block.Top)),
-                &format, &brush);
+  args.measure_only = false;
+  THtmlDrawResult drawn;
+  DrawHtmlText(g, Caption.HTMLFont, Caption.HTMLText(), block, args, drawn);
   html_rect_ = block;
+}
+
+String TSmoothPanel::HitTestAnchor(int x, int y) {
+  const TRect& r = html_rect_;
+  if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) return {};
+  // Nothing is drawn in this mode: a one-pixel device measures as the panel paints.
+  gdip::RasterDevice device(1, 1);
+  TGPGraphics graphics(device);
+  THtmlDrawArgs args = HtmlArgs();
+  args.test_x = x;
+  args.test_y = y;
+  args.anchor_test = true;
+  THtmlDrawResult result;
+  DrawHtmlText(&graphics, Caption.HTMLFont, Caption.HTMLText(), r, args, result);
+  return result.anchor;
+}
+
+void TSmoothPanel::SetCursor(TCursor cursor) {
+  TControl::SetCursor(cursor);
+  remembered_cursor_ = cursor;
+}
+
+void TSmoothPanel::SetImages(TComponent* images) {
+  if (images_ == images) return;
+  if (images_) RemoveFreeNotification(images_);
+  images_ = images;
+  if (images) FreeNotification(images);
+  Invalidate();
+}
+
+void TSmoothPanel::SetPictureContainer(TGDIPPictureContainer* container) {
+  if (picture_container_ == container) return;
+  if (picture_container_) RemoveFreeNotification(picture_container_);
+  picture_container_ = container;
+  if (container) FreeNotification(container);
+  Invalidate();
+}
+
+void TSmoothPanel::Notification(TComponent* component, TOperation operation) {
+  if (operation != opRemove) return;
+  if (component == images_) images_ = nullptr;
+  if (component == picture_container_) picture_container_ = nullptr;
+}
+
+void TSmoothPanel::UserMouseMove(int x, int y) {
+  over_anchor_ = !HitTestAnchor(x, y).empty();
+  TControl::SetCursor(over_anchor_ ? crHandPoint : remembered_cursor_);
+}
+
+void TSmoothPanel::UserMouseDown(int x, int y, ws::MouseButton button) {
+  TCustomControl::UserMouseDown(x, y, button);
+  if (!over_anchor_) return;
+  const String anchor = HitTestAnchor(x, y);
+  if (!anchor.empty() && OnAnchorClick) OnAnchorClick(this, anchor);
 }
 
 void TSmoothPanel::Paint(ws::PaintDevice& device) {
@@ -1146,6 +1205,11 @@ bool TSmoothPanel::SetLayoutProperty(const std::string& name, const LayoutValue&
   if (name.rfind("Caption.", 0) == 0) return Caption.SetLayoutProperty(name.substr(8), v);
   if (name.rfind("Fill.", 0) == 0) return fill_.SetLayoutProperty(name.substr(5), v);
   if (name == "Version") return true;
+  if (name == "Cursor") {
+    const bool taken = TCustomControl::SetLayoutProperty(name, v);
+    remembered_cursor_ = TControl::Cursor();
+    return taken;
+  }
   return TCustomControl::SetLayoutProperty(name, v) || bag_.Accept(name, v);
 }
 

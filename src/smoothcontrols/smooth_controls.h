@@ -10,6 +10,8 @@
 #include "platform/vcl/menus.h"
 #include "smoothcontrols/gdip_button.h"
 #include "smoothcontrols/gdip_fill.h"
+#include "smoothcontrols/gdip_picture_container.h"
+#include "smoothcontrols/html_render.h"
 
 namespace quenvar {
 
@@ -501,21 +503,41 @@ class TSmoothPanel : public TCustomControl {
   // The colours of a preset (Fill.GradientType always becomes gtVertical).
   void SetStylePreset(int index);
 
+  // Also remembered: the cursor to come back to after an anchor.
+  void SetCursor(TCursor cursor);
+  // Pictures for the HTML block's images: an image list (its "IDX:" images
+  // draw nothing here) and named pictures. Forgotten when freed.
+  TComponent* Images() const { return images_; }
+  void SetImages(TComponent* images);
+  TGDIPPictureContainer* PictureContainer() const { return picture_container_; }
+  void SetPictureContainer(TGDIPPictureContainer* container);
+  std::function<void(TObject* sender, const String& anchor)> OnAnchorClick;
+
   // The painting on a GDI+ graphics.
   void PaintPanel(TGPGraphics* graphics);
   // Integer rectangle of the last drawn HTML block; empty until one is drawn.
   const TRect& HTMLRect() const { return html_rect_; }
+  // The value of the HTML anchor under a client point, or empty.
+  String HitTestAnchor(int x, int y);
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
 
  protected:
   void Paint(ws::PaintDevice& device) override;
+  void Notification(TComponent* component, TOperation operation) override;
+  void UserMouseMove(int x, int y) override;
+  void UserMouseDown(int x, int y, ws::MouseButton button) override;
 
  private:
   // The HTML block of the caption, below the caption text (th high) in r.
   void DrawCaptionHTML(TGPGraphics* graphics, TGPRectF r, int th, int shadow);
+  THtmlDrawArgs HtmlArgs() const;
   TGDIPFill fill_;
   TRect html_rect_{};
+  TCursor remembered_cursor_ = crDefault;
+  bool over_anchor_ = false;
+  TComponent* images_ = nullptr;
+  TGDIPPictureContainer* picture_container_ = nullptr;
   SmoothPropertyBag bag_;
 };
 

@@ -491,8 +491,6 @@ struct Rendered {
   gdip::RasterDevice device;
 };
 
-std::uint32_t Rgb(ARGB c) { return c & 0xFFFFFF; }
-
 class FocusedToggle : public TSmoothToggleButton {
  public:
   using TSmoothToggleButton::TSmoothToggleButton;

@@ -175,5 +175,36 @@ TEST_F(SmoothControlsQtTest, TheDropDownControlShowsInAWindowUnderTheButton) {
   EXPECT_FALSE(QtUser::WidgetVisible(window));
 }
 
+// Through real mouse events: the hand over an anchor of the HTML block and
+// the cursor back beside it, and a click on the anchor reports its value.
+TEST_F(SmoothControlsQtTest, TheHtmlBlocksAnchorShowsTheHandAndReportsAClick) {
+  auto* panel = new TSmoothPanel(form);
+  panel->SetParent(form);
+  panel->SetBounds(150, 60, 240, 120);
+  panel->SetStylePreset(4);
+  panel->Caption.SetText("Notes");
+  panel->Caption.SetHTMLText(
+      "<B>Tm</B> <FONT color=\"clRed\">by salt</FONT><BR>Read <A href=\"help\">the help</A> first"
+      "<UL><LI>one<LI>two</UL>");
+  std::vector<String> clicks;
+  panel->OnAnchorClick = [&](TObject*, const String& anchor) { clicks.push_back(anchor); };
+  panel->Repaint();
+  QtUser::ProcessEvents();
+  int ax = -1, ay = -1;
+  for (int y = 0; y < panel->Height() && ax < 0; ++y)
+    for (int x = 0; x < panel->Width() && ax < 0; ++x)
+      if (panel->HitTestAnchor(x, y) == "help") ax = x + 3, ay = y + 3;
+  ASSERT_GE(ax, 0) << "the block was not painted or has no anchor";
+  QtUser::SaveShot(panel, "panel-html");
+  QtUser::MoveTo(panel, ax, ay);
+  EXPECT_TRUE(QtUser::ShowsHandCursor(panel));
+  QtUser::ClickAt(panel, ax, ay);
+  EXPECT_EQ(clicks, std::vector<String>{"help"});
+  QtUser::MoveTo(panel, 2, 2);
+  EXPECT_FALSE(QtUser::ShowsHandCursor(panel));
+  QtUser::ClickAt(panel, 2, 2);
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
 }  // namespace
 }  // namespace quenvar::testing

@@ -549,9 +549,10 @@ int DrawTextRun(TGPGraphics* graphics, const WideString& text, int length, const
     int margin = 2;
     if (font.Size() > 8) margin += RoundHalfEven((font.Size() - 8) / 1.5);
     graphics->SetTextRenderingHint(TextRenderingHintClearTypeGridFit);
-    // A trailing blank is not measured by GDI+; a letter of about its width stands in.
+    // A trailing blank, or a blank alone, is not measured by GDI+; a letter of
+    // about its width stands in.
     WideString measured = text;
-    if (measured.size() > 1 && measured.back() == u' ') measured.back() = u'i';
+    if (!measured.empty() && measured.back() == u' ') measured.back() = u'i';
     TGPRectF box;
     graphics->MeasureString(measured, run_length,
                             gp_font,

@@ -109,6 +109,8 @@ void HeadlessUser::Release(TControl* control, int x, int y, ws::MouseButton butt
   PeerOf(control).listener->UserMouseUp(x, y, button);
 }
 
+void HeadlessUser::Move(TControl* control, int x, int y) { PeerOf(control).listener->UserMouseMove(x, y); }
+
 void HeadlessUser::Hover(TControl* control) { PeerOf(control).listener->UserMouseEnter(); }
 
 void HeadlessUser::SelectRow(TListBox* list, int index) {

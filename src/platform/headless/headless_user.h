@@ -32,6 +32,8 @@ class HeadlessUser {
   // area (outside it for a release away from the control).
   static void Press(TControl* control, int x, int y, ws::MouseButton button = ws::MouseButton::Left);
   static void Release(TControl* control, int x, int y, ws::MouseButton button = ws::MouseButton::Left);
+  // The pointer moves to (x, y) of a custom-drawn control.
+  static void Move(TControl* control, int x, int y);
   // Moves the mouse pointer onto the control (OnMouseEnter runs).
   static void Hover(TControl* control);
   static void SelectRow(TListBox* list, int index);

@@ -855,6 +855,7 @@ class PaintPeerImpl final : public QtControl, public ws::PaintPeer {
     reports_focus_ = !image;
     widget_->setFocusPolicy(image ? Qt::NoFocus : Qt::ClickFocus);
     widget_->setAttribute(Qt::WA_Hover);
+    widget_->setMouseTracking(true);
   }
 
  protected:
@@ -873,6 +874,11 @@ class PaintPeerImpl final : public QtControl, public ws::PaintPeer {
         } else {
           Send([&](ws::PeerListener& l) { l.UserMouseUp(at.x(), at.y(), button); });
         }
+        break;
+      }
+      case QEvent::MouseMove: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        Send([&](ws::PeerListener& l) { l.UserMouseMove(at.x(), at.y()); });
         break;
       }
       case QEvent::Enter:

@@ -61,7 +61,7 @@ QWidget* WidgetOf(const TControl* control) {
   return peer->Widget();
 }
 
-void ClickAt(QWidget* widget, QPoint at) {
+void ClickWidgetAt(QWidget* widget, QPoint at) {
   // Qt gives the focus on press only for events from the window system.
   QWidget* focus = widget;
   while (focus && !(focus->focusPolicy() & Qt::ClickFocus) && !focus->isWindow()) focus = focus->parentWidget();
@@ -250,7 +250,7 @@ void QtUser::PressKeys(TWinControl* control, const std::string& keys) {
 
 void QtUser::Click(TControl* control) {
   QWidget* widget = WidgetOf(control);
-  ClickAt(widget, widget->rect().center());
+  ClickWidgetAt(widget, widget->rect().center());
 }
 
 namespace {
@@ -288,6 +288,21 @@ void QtUser::Hover(TControl* control) {
   QApplication::sendEvent(widget, &enter);
 }
 
+void QtUser::MoveTo(TControl* control, int x, int y) {
+  QWidget* widget = WidgetOf(control);
+  const QPointF at(x, y);
+  QMouseEvent move(QEvent::MouseMove, at, QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+void QtUser::ClickAt(TControl* control, int x, int y) { ClickWidgetAt(WidgetOf(control), QPoint(x, y)); }
+
+bool QtUser::ShowsHandCursor(const TControl* control) {
+  const QWidget* widget = WidgetOf(control);
+  return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor;
+}
+
 void QtUser::Wheel(TControl* control, int notches) {
   QWidget* widget = WidgetOf(control);
   QCoreApplication::processEvents();
@@ -316,14 +331,14 @@ void QtUser::SelectRow(TListBox* list, int row) {
   const QModelIndex index = view->model()->index(row, 0);
   if (!index.isValid()) throw Exception("The list " + list->Name() + " has no row " + std::to_string(row));
   view->scrollTo(index);
-  ClickAt(view->viewport(), view->visualRect(index).center());
+  ClickWidgetAt(view->viewport(), view->visualRect(index).center());
 }
 
 void QtUser::PressArrow(TUpDown* updown, int direction) {
   QWidget* widget = WidgetOf(updown);
   auto* arrow = widget->findChild<QToolButton*>(direction > 0 ? QStringLiteral("up") : QStringLiteral("down"));
   if (!arrow) throw Exception(updown->Name() + " has no arrow buttons");
-  ClickAt(arrow, arrow->rect().center());
+  ClickWidgetAt(arrow, arrow->rect().center());
 }
 
 void QtUser::CloseWindow(TCustomForm* form) { WidgetOf(form)->close(); }

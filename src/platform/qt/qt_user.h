@@ -34,6 +34,11 @@ class QtUser {
   static void Wheel(TControl* control, int notches);
   // The mouse pointer enters the control.
   static void Hover(TControl* control);
+  // The pointer moves to (x, y) of the control, no button down; a left click there.
+  static void MoveTo(TControl* control, int x, int y);
+  static void ClickAt(TControl* control, int x, int y);
+  // Whether the control's widget shows the pointing hand.
+  static bool ShowsHandCursor(const TControl* control);
   // The positions of a scroll area's horizontal and vertical scroll bars.
   static std::pair<int, int> ScrollPosition(const TControl* control);
   // Whether the control's widget has the keyboard focus.

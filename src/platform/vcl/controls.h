@@ -124,6 +124,7 @@ class TControl : public TComponent {
   virtual void UserPositionChanged(int) {}
   virtual void UserMouseDown(int, int, ws::MouseButton) {}
   virtual void UserMouseUp(int, int, ws::MouseButton) {}
+  virtual void UserMouseMove(int, int) {}
   // A key ("Return", "Space", "Alt+P") pressed while the control has the
   // focus and no menu took it; true when the control used it.
   virtual bool UserKeyDown(const std::string&) { return false; }
@@ -170,6 +171,7 @@ class TControl : public TComponent {
       DeliverEvent([&] { c_->UserMouseDown(x, y, b); });
     }
     void UserMouseUp(int x, int y, ws::MouseButton b) override { DeliverEvent([&] { c_->UserMouseUp(x, y, b); }); }
+    void UserMouseMove(int x, int y) override { DeliverEvent([&] { c_->UserMouseMove(x, y); }); }
     void UserMouseEnter() override { DeliverEvent([this] { c_->UserMouseEnter(); }); }
     void UserMouseLeave() override { DeliverEvent([this] { c_->UserMouseLeave(); }); }
     void UserCloseRequested() override { DeliverEvent([this] { c_->UserCloseRequested(); }); }

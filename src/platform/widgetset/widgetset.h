@@ -57,6 +57,8 @@ class PeerListener {
   virtual void UserPositionChanged(int /*position*/) {}
   virtual void UserMouseDown(int /*x*/, int /*y*/, MouseButton /*button*/) {}
   virtual void UserMouseUp(int /*x*/, int /*y*/, MouseButton /*button*/) {}
+  // Custom-drawn controls: the pointer moved over the control, buttons up or down.
+  virtual void UserMouseMove(int /*x*/, int /*y*/) {}
   virtual void UserMouseEnter() {}
   virtual void UserMouseLeave() {}
   // A key combination ("Ctrl+V") pressed while the control has the focus, before

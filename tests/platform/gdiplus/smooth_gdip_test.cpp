@@ -349,6 +349,12 @@ TEST(SmoothGdipText, DrawTextRunMeasuresATrailingBlankAsALetterAndPaintsItsBackg
             "FillRectangle Solid(#FFFF0000) (1, 0, 18.556, 12.8)\n"
             "SetTextRenderingHint 5\n"
             "DrawString \"ab \" Tahoma 8pt bold (0, 0, 0, 0) no format Solid(#FF000000)");
+  // A blank alone too: a run of one blank between two tagged words takes room.
+  Recorded blank;
+  TRect box{0, 0, 0, 0};
+  DrawTextRun(&blank.graphics, u" ", 1, Font("Tahoma", 8), DT_CALCRECT, clNone, box);
+  EXPECT_NE(blank.device.Text().find("MeasureString \"i\""), std::string::npos) << blank.device.Text();
+  EXPECT_GT(box.Right, 0);
 }
 
 TEST(SmoothGdipText, DrawTextRunWithoutMeasuringKeepsTheCallersRectangle) {
