@@ -196,6 +196,16 @@ TEST_F(SmoothControlsQtTest, TheHtmlBlocksAnchorShowsTheHandAndReportsAClick) {
       if (panel->HitTestAnchor(x, y) == "help") ax = x + 3, ay = y + 3;
   ASSERT_GE(ax, 0) << "the block was not painted or has no anchor";
   QtUser::SaveShot(panel, "panel-html");
+  // What the screen shows: the anchor in its colour, the fill's own colour at a corner.
+  const auto shown = QtUser::Grab(panel);
+  int blue = 0;
+  for (int y = 0; y < panel->Height(); ++y)
+    for (int x = 0; x < panel->Width(); ++x) {
+      const ws::Color c = shown->Pixel(x, y);  // 0xBBGGRR
+      if ((c >> 16 & 0xFF) > 150 && (c & 0xFF) < 80 && (c >> 8 & 0xFF) < 80) ++blue;
+    }
+  EXPECT_GT(blue, 20);
+  EXPECT_NE(shown->Pixel(panel->Width() / 2, panel->Height() - 3) & 0xFFFFFF, 0xFFFFFFu);
   QtUser::MoveTo(panel, ax, ay);
   EXPECT_TRUE(QtUser::ShowsHandCursor(panel));
   QtUser::ClickAt(panel, ax, ay);

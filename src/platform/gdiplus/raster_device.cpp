@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/gdiplus/gdiplus_internal.h"
 #include "platform/gdiplus/gdiplus_qt.h"
@@ -170,19 +173,49 @@ QImage WrapTile(const QImage& image, WrapMode wrap) {
   return tile;
 }
 
+// One font's metrics and the advances of the texts measured in it. Layout
+// measures the same runs many times over (the HTML block: every run in two
+// passes, each measuring it more than once), and shaping a text is what costs.
+struct FontEntry {
+  FontEntry(const QFont& font, const QPaintDevice* device) : metrics(font, device) {}
+  QFontMetricsF metrics;
+  std::unordered_map<std::u16string, REAL> advances;
+};
+
+// key names the font as drawn (family, size, style, rendering); make builds it.
+template <class MakeFont>
+std::shared_ptr<FontEntry> FontEntryFor(const std::string& key, const QPaintDevice* device, MakeFont make) {
+  // Per thread, bounded: dropped whole when full (entries in use stay alive).
+  constexpr std::size_t kFonts = 64;
+  thread_local std::unordered_map<std::string, std::shared_ptr<FontEntry>> entries;
+  auto found = entries.find(key);
+  if (found != entries.end()) return found->second;
+  if (entries.size() >= kFonts) entries.clear();
+  return entries.emplace(key, std::make_shared<FontEntry>(make(), device)).first->second;
+}
+
 class QtMetrics final : public FontMetrics {
  public:
-  QtMetrics(const QFont& font, const QPaintDevice* device, REAL em) : metrics_(font, device), em_(em) {}
+  QtMetrics(std::shared_ptr<FontEntry> entry, REAL em) : entry_(std::move(entry)), em_(em) {}
   REAL EmPixels() const override { return em_; }
-  REAL Ascent() const override { return static_cast<REAL>(metrics_.ascent()); }
-  REAL Descent() const override { return static_cast<REAL>(metrics_.descent()); }
-  REAL LineSpacing() const override { return static_cast<REAL>(metrics_.lineSpacing()); }
+  REAL Ascent() const override { return static_cast<REAL>(entry_->metrics.ascent()); }
+  REAL Descent() const override { return static_cast<REAL>(entry_->metrics.descent()); }
+  REAL LineSpacing() const override { return static_cast<REAL>(entry_->metrics.lineSpacing()); }
   REAL Advance(std::u16string_view text) const override {
-    return static_cast<REAL>(metrics_.horizontalAdvance(ToQString(text)));
+    constexpr std::size_t kTexts = 4096, kLongest = 256;
+    if (text.size() > kLongest) return static_cast<REAL>(entry_->metrics.horizontalAdvance(ToQString(text)));
+    auto& advances = entry_->advances;
+    const std::u16string key(text);
+    auto found = advances.find(key);
+    if (found != advances.end()) return found->second;
+    if (advances.size() >= kTexts) advances.clear();
+    const REAL advance = static_cast<REAL>(entry_->metrics.horizontalAdvance(ToQString(text)));
+    advances.emplace(key, advance);
+    return advance;
   }
 
  private:
-  QFontMetricsF metrics_;
+  std::shared_ptr<FontEntry> entry_;
   REAL em_;
 };
 
@@ -490,7 +523,14 @@ void RasterDevice::DrawImage(const GraphicsState& state, const GpImage& image, c
 std::unique_ptr<FontMetrics> RasterDevice::Metrics(const GraphicsState& state, const GpFont& font) {
   const REAL em = font.em_size * UnitToPixels(font.unit);
   if (!EnsureGui()) return std::make_unique<PlainMetrics>(em);
-  return std::make_unique<QtMetrics>(ToQFont(font, state.text_hint), &impl_->image, em);
+  std::string key = font.family;
+  for (const int n : {static_cast<int>(std::lround(em * 1024)), static_cast<int>(font.style),
+                      static_cast<int>(state.text_hint), impl_->image.logicalDpiX()}) {
+    key += '|';
+    key += std::to_string(n);
+  }
+  auto entry = FontEntryFor(key, &impl_->image, [&] { return ToQFont(font, state.text_hint); });
+  return std::make_unique<QtMetrics>(std::move(entry), em);
 }
 
 void RasterDevice::DrawString(const GraphicsState& state, const TextRequest& request, const TextLayout& layout,
@@ -600,6 +640,7 @@ void ReloadFromPaintDevice(RasterDevice& device, ws::PaintDevice& target) {
 
 void FlushToPaintDevice(const RasterDevice& device, ws::PaintDevice& target) {
   if (device.Width() <= 0 || device.Height() <= 0) return;
+  if (target.DrawBits(0, 0, device.Width(), device.Height(), device.Bits(), device.BytesPerLine())) return;
   const PixelsView view(device);
   target.Draw(0, 0, device.Width(), device.Height(), view);
 }

@@ -123,6 +123,16 @@ void QtPaintDevice::Draw(int x, int y, int width, int height, const ws::PaintDev
   Done();
 }
 
+bool QtPaintDevice::DrawBits(int x, int y, int width, int height, const std::uint32_t* bits, int bytes_per_line) {
+  auto* p = Painter();
+  if (!p) return false;
+  const QImage view(reinterpret_cast<const uchar*>(bits), width, height, bytes_per_line,
+                    QImage::Format_ARGB32_Premultiplied);
+  p->drawImage(QPoint(x, y), view);
+  Done();
+  return true;
+}
+
 QtImageDevice::QtImageDevice(int width, int height)
     : image_(std::max(0, width), std::max(0, height), QImage::Format_RGB32) {
   image_.fill(Qt::white);

@@ -23,6 +23,7 @@ class QtPaintDevice : public ws::PaintDevice {
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
   void Draw(int x, int y, int width, int height, const ws::PaintDevice& source) override;
+  bool DrawBits(int x, int y, int width, int height, const std::uint32_t* bits, int bytes_per_line) override;
 
  protected:
   // A painter ready on the target, or null when there is none to paint on.

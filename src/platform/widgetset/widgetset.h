@@ -96,6 +96,12 @@ class PaintDevice {
   virtual void SetPixel(int x, int y, Color color) = 0;
   // Draws a rectangle of another device, scaled, at the given place.
   virtual void Draw(int x, int y, int width, int height, const PaintDevice& source) = 0;
+  // Draws premultiplied 0xAARRGGBB rows, bytes_per_line apart, unscaled at
+  // (x, y), without a copy; false when this device cannot (then use Draw).
+  virtual bool DrawBits(int /*x*/, int /*y*/, int /*width*/, int /*height*/, const std::uint32_t* /*bits*/,
+                        int /*bytes_per_line*/) {
+    return false;
+  }
   // 32-bit rows, 0xAARRGGBB, for printing and screenshots.
   virtual std::vector<std::uint32_t> Pixels() const = 0;
 };
