@@ -66,6 +66,31 @@ TEST(SmoothPanelPaintTest, CaptionAndSeparatorLine) {
   EXPECT_EQ(Find(PaintLog(panel), "DrawLine"), nullptr);
 }
 
+// Fixed metrics: "Primer" at 12 pt measures 53.333 x 19.2, so tw 53 and th 19
+// on a 200 x 80 panel: the free width is 147 and the free height 61.
+TEST(SmoothPanelPaintTest, PlacementTable) {
+  const struct {
+    TSmoothLabelLocation location;
+    int x, y;
+  } cases[] = {
+      {plTopLeft, 0, 0},     {plTopCenter, 73, 0},     {plTopRight, 147, 0},
+      {plCenterLeft, 0, 30}, {plCenterCenter, 73, 30}, {plCenterRight, 147, 30},
+      {plBottomLeft, 0, 61}, {plBottomCenter, 73, 61}, {plBottomRight, 147, 61},
+      {plCustom, 5, 6},
+  };
+  TSmoothPanel panel(nullptr);
+  panel.SetBounds(0, 0, 200, 80);
+  panel.Caption.SetText("Primer");
+  panel.Caption.SetLeft(5);
+  panel.Caption.SetTop(6);
+  for (const auto& c : cases) {
+    panel.Caption.SetLocation(c.location);
+    const Lines log = PaintLog(panel);
+    const std::string expected = "DrawString \"Primer\" Tahoma 12pt (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ",";
+    EXPECT_NE(Find(log, expected), nullptr) << "location " << c.location << "\n" << ::testing::PrintToString(log);
+  }
+}
+
 TEST(SmoothPanelPropertiesTest, PresetsAndAssign) {
   TSmoothPanel a(nullptr), b(nullptr);
   EXPECT_EQ(a.Width(), 256);
