@@ -171,6 +171,7 @@ class SmoothPanelAnchorTest : public HeadlessTest {
     Caption.HTMLLocation = plTopLeft
   end
 end)");
+    app->Adopt(std::unique_ptr<TCustomForm>(form));
     form->Show();
     panel = form->Get<TSmoothPanel>("P");
     panel->OnAnchorClick = [this](TObject*, const String& anchor) { clicks.push_back(anchor); };
