@@ -200,6 +200,8 @@ class TSmoothToggleButton : public TCustomControl {
   void PaintButton(TGPGraphics* graphics);
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
+  // Scales the face and badge fonts with the button, as its own font.
+  void ChangeScale(int m, int d) override;
 
  protected:
   void UserMouseDown(int x, int y, ws::MouseButton button) override;
@@ -283,6 +285,8 @@ class TSmoothButton : public TCustomControl {
   void PaintButton(TGPGraphics* graphics);
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
+  // Scales the face and badge fonts with the button, as its own font.
+  void ChangeScale(int m, int d) override;
 
  protected:
   void UserMouseDown(int x, int y, ws::MouseButton button) override;
@@ -393,6 +397,8 @@ class TSmoothLabel : public TGraphicControl {
   void PaintLabel(TGPGraphics* graphics);
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
+  // Scales the caption font with the label, as a control's own font.
+  void ChangeScale(int m, int d) override;
 
  protected:
   void Paint(ws::PaintDevice& device) override;
@@ -507,6 +513,8 @@ class TSmoothPanel : public TCustomControl {
   const TRect& HTMLRect() const { return html_rect_; }
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
+  // Scales the caption fonts with the panel, as a control's own font.
+  void ChangeScale(int m, int d) override;
 
  protected:
   void Paint(ws::PaintDevice& device) override;
