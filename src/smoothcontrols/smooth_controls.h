@@ -397,7 +397,7 @@ class TSmoothLabel : public TGraphicControl {
   void PaintLabel(TGPGraphics* graphics);
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
-  // Scales the caption font with the label, as a control's own font.
+  // Scales the caption font (as a control's own font) and the caption offsets with the label.
   void ChangeScale(int m, int d) override;
 
  protected:
@@ -513,7 +513,7 @@ class TSmoothPanel : public TCustomControl {
   const TRect& HTMLRect() const { return html_rect_; }
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
-  // Scales the caption fonts with the panel, as a control's own font.
+  // Scales the caption fonts (as a control's own font) and the caption offsets with the panel.
   void ChangeScale(int m, int d) override;
 
  protected:

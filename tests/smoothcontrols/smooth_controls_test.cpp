@@ -141,8 +141,9 @@ TEST_F(SmoothControlsTest, OnlyThePushButtonTakesTheFocusOnAClick) {
 
 // A window fitted to a small screen scales the fonts the smooth controls draw
 // their captions with, as it scales a control's own font (MulDiv of the height,
-// halves away from zero); the buttons inside the panel are reached through it.
-TEST_F(SmoothControlsTest, ScalingTheWindowScalesTheCaptionFonts) {
+// halves away from zero), and the captions' Left/Top offsets alike; the
+// buttons inside the panel are reached through it.
+TEST_F(SmoothControlsTest, ScalingTheWindowScalesTheCaptionFontsAndOffsets) {
   auto* label = form->Get<TSmoothLabel>("Title");
   auto* panel = form->Get<TSmoothPanel>("Panel");
   auto* push = form->Get<TSmoothButton>("Push");
@@ -157,8 +158,14 @@ TEST_F(SmoothControlsTest, ScalingTheWindowScalesTheCaptionFonts) {
                       &toggle->Status.Appearance().Font(), &push->Appearance.Font(),
                       &push->Status.Appearance().Font()};
     for (TFont* font : fonts) font->SetHeight(c.height);
+    label->Caption.SetLeft(c.height);
+    panel->Caption.SetTop(c.height);
+    panel->Caption.SetHTMLLeft(c.height);
     form->ScaleBy(c.m, c.d);
     for (const TFont* font : fonts) EXPECT_EQ(font->Height(), c.scaled);
+    EXPECT_EQ(label->Caption.Left(), c.scaled);
+    EXPECT_EQ(panel->Caption.Top(), c.scaled);
+    EXPECT_EQ(panel->Caption.HTMLLeft(), c.scaled);
   }
 }
 
