@@ -202,6 +202,8 @@ class TSmoothToggleButton : public TCustomControl {
   void PaintButton(TGPGraphics* graphics);
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
+  // Scales the face and badge fonts with the button, as its own font.
+  void ChangeScale(int m, int d) override;
 
  protected:
   void UserMouseDown(int x, int y, ws::MouseButton button) override;
@@ -285,6 +287,8 @@ class TSmoothButton : public TCustomControl {
   void PaintButton(TGPGraphics* graphics);
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
+  // Scales the face and badge fonts with the button, as its own font.
+  void ChangeScale(int m, int d) override;
 
  protected:
   void UserMouseDown(int x, int y, ws::MouseButton button) override;
@@ -395,6 +399,8 @@ class TSmoothLabel : public TGraphicControl {
   void PaintLabel(TGPGraphics* graphics);
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
+  // Scales the caption font (as a control's own font) and the caption offsets with the label.
+  void ChangeScale(int m, int d) override;
 
  protected:
   void Paint(ws::PaintDevice& device) override;
@@ -521,6 +527,8 @@ class TSmoothPanel : public TCustomControl {
   String HitTestAnchor(int x, int y);
 
   bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
+  // Scales the caption fonts (as a control's own font) and the caption offsets with the panel.
+  void ChangeScale(int m, int d) override;
 
  protected:
   void Paint(ws::PaintDevice& device) override;

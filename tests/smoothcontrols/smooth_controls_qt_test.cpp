@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_user.h"
+#include "platform/vcl/stdctrls.h"
 #include "smoothcontrols/smooth_controls.h"
 #include "tests/platform/vcl/test_form.h"
 
@@ -48,6 +49,24 @@ class SmoothControlsQtTest : public ::testing::Test {
     Left = 200
     Top = 10
   end
+  object Back: TPanel
+    Left = 200
+    Top = 100
+    Width = 180
+    Height = 80
+    Color = clLime
+    Caption = ''
+    BevelOuter = bvNone
+    object Over: TSmoothLabel
+      Left = 0
+      Top = 0
+      Width = 120
+      Height = 50
+      Caption.Text = 'Sense'
+      Caption.Font.Height = -16
+      Caption.Location = plTopLeft
+    end
+  end
   object Menu1: TPopupMenu
     object Recent1: TMenuItem
       Caption = 'Recent'
@@ -83,6 +102,20 @@ TEST_F(SmoothControlsQtTest, AClickOnTheToggleButtonOrTheLabelLeavesTheFocusInTh
   EXPECT_EQ(edit->Text(), "ACGT");
   EXPECT_TRUE(QtUser::HasFocus(edit));
   EXPECT_EQ(form->ActiveControl(), edit);
+}
+
+// A transparent label draws its text only: the panel under it shows around the
+// text as beside the label.
+TEST_F(SmoothControlsQtTest, ATransparentLabelLetsItsParentShowThrough) {
+  const auto image = QtUser::Grab(form->Get<TPanel>("Back"));
+  const ws::Color panel = image->Pixel(170, 70);
+  EXPECT_EQ(image->Pixel(110, 45), panel);
+  EXPECT_EQ(image->Pixel(2, 48), panel);
+  int text = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 60; ++x) text += image->Pixel(x, y) != panel;
+  }
+  EXPECT_GT(text, 20);
 }
 
 TEST_F(SmoothControlsQtTest, ThePushButtonsPressTakesTheFocus) {

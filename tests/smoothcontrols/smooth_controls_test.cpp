@@ -139,5 +139,35 @@ TEST_F(SmoothControlsTest, OnlyThePushButtonTakesTheFocusOnAClick) {
   EXPECT_EQ(log, "[enter]");
 }
 
+// A window fitted to a small screen scales the fonts the smooth controls draw
+// their captions with, as it scales a control's own font (MulDiv of the height,
+// halves away from zero), and the captions' Left/Top offsets alike; the
+// buttons inside the panel are reached through it.
+TEST_F(SmoothControlsTest, ScalingTheWindowScalesTheCaptionFontsAndOffsets) {
+  auto* label = form->Get<TSmoothLabel>("Title");
+  auto* panel = form->Get<TSmoothPanel>("Panel");
+  auto* push = form->Get<TSmoothButton>("Push");
+  const struct {
+    int m, d, height, scaled;
+  } cases[] = {{80, 100, 13, 10}, {80, 100, 29, 23}, {89, 100, 16, 14},
+               {112, 100, 13, 15}, {70, 100, 15, 11}, {55, 100, 11, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.m << "/" << c.d << " of " << c.height);
+    TFont* fonts[] = {&label->Caption.Font,         &panel->Caption.Font,
+                      &panel->Caption.HTMLFont,     &toggle->Appearance.Font(),
+                      &toggle->Status.Appearance().Font(), &push->Appearance.Font(),
+                      &push->Status.Appearance().Font()};
+    for (TFont* font : fonts) font->SetHeight(c.height);
+    label->Caption.SetLeft(c.height);
+    panel->Caption.SetTop(c.height);
+    panel->Caption.SetHTMLLeft(c.height);
+    form->ScaleBy(c.m, c.d);
+    for (const TFont* font : fonts) EXPECT_EQ(font->Height(), c.scaled);
+    EXPECT_EQ(label->Caption.Left(), c.scaled);
+    EXPECT_EQ(panel->Caption.Top(), c.scaled);
+    EXPECT_EQ(panel->Caption.HTMLLeft(), c.scaled);
+  }
+}
+
 }  // namespace
 }  // namespace quenvar::testing

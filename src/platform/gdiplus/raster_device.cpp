@@ -607,11 +607,9 @@ class PixelsView final : public ws::PaintDevice {
   }
   void SetPixel(int, int, ws::Color) override {}
   void Draw(int, int, int, int, const ws::PaintDevice&) override {}
-  std::vector<std::uint32_t> Pixels() const override {
-    std::vector<std::uint32_t> out(pixels_);
-    for (auto& c : out) c |= 0xFF000000u;
-    return out;
-  }
+  // With their alpha: where the graphics drew nothing on a target that could
+  // not hand its pixels back, they are transparent.
+  std::vector<std::uint32_t> Pixels() const override { return pixels_; }
 
  private:
   std::vector<ARGB> pixels_;
@@ -622,7 +620,10 @@ class PixelsView final : public ws::PaintDevice {
 
 std::unique_ptr<RasterDevice> MakeDeviceForPaintDevice(ws::PaintDevice& target) {
   const ws::Size size = target.Extent();
-  auto device = std::make_unique<RasterDevice>(size.width, size.height, 0xFFFFFFFF);
+  // A target that cannot hand its pixels back (a widget being painted) is drawn
+  // through a transparent image: what the graphics leaves alone keeps showing
+  // what lies under it, as on a device context.
+  auto device = std::make_unique<RasterDevice>(size.width, size.height, 0x00000000);
   ReloadFromPaintDevice(*device, target);
   return device;
 }

@@ -183,7 +183,8 @@ QImage ToQImage(const ws::PaintDevice& device) {
   if (const auto* image = dynamic_cast<const QtImageDevice*>(&device)) return image->Image();
   const auto size = device.Extent();
   const auto pixels = device.Pixels();
-  QImage out(size.width, size.height, QImage::Format_RGB32);
+  // With its alpha: a GDI+ drawing on a widget leaves untouched pixels transparent.
+  QImage out(size.width, size.height, QImage::Format_ARGB32);
   if (pixels.size() != static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height)) {
     out.fill(Qt::white);
     return out;
