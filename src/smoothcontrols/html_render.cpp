@@ -4,6 +4,7 @@
 #include <iterator>
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace quenvar {
 
@@ -248,6 +249,7 @@ struct HtmlLine {
   int sub_extra = 0, sup_extra = 0;
   bool over_anchor = false;
   bool clipped = false;  // ended in "..."; what follows takes no room
+  int lift = 0;          // the text's bottom moved up to line up with a TOP or MIDDLE image
   std::size_t consumed = 0;
 };
 
@@ -286,6 +288,38 @@ int RunWidth(TGPGraphics* graphics, const WideString& text, const TFont& font) {
 
 void AddStyle(TFont& font, int style, bool on) { font.SetStyle(on ? (font.Style() | style) : (font.Style() & ~style)); }
 
+// A word outside the tag's quoted values, such as WRAP in <IMG src="a" wrap>.
+bool HasBareWord(const String& upper_tag, std::string_view word) {
+  auto is_letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+  bool quoted = false;
+  for (std::size_t i = 0; i < upper_tag.size(); ++i) {
+    if (upper_tag[i] == '"') {
+      quoted = !quoted;
+      continue;
+    }
+    if (quoted || upper_tag.compare(i, word.size(), word) != 0) continue;
+    const bool starts = i == 0 || !is_letter(upper_tag[i - 1]);
+    const std::size_t after = i + word.size();
+    if (starts && (after >= upper_tag.size() || !is_letter(upper_tag[after]))) return true;
+  }
+  return false;
+}
+
+// The longest start of text that, with "..." after it, fits in room; widths
+// grow with the length, so halving finds it in a few measurements.
+WideString ClipWithEllipsis(TGPGraphics* graphics, const WideString& text, const TFont& font, int room) {
+  const WideString dots = u"...";
+  std::size_t fits = 0, over = text.size() + 1;
+  while (over - fits > 1) {
+    const std::size_t mid = fits + (over - fits) / 2;
+    if (RunWidth(graphics, text.substr(0, mid) + dots, font) > room)
+      over = mid;
+    else
+      fits = mid;
+  }
+  return text.substr(0, fits) + dots;
+}
+
 bool HtmlLayoutValue(const String& tag, const String& name, int* value) {
   bool found = false;
   const String text = HtmlAttribute(tag, name, &found);
@@ -295,9 +329,11 @@ bool HtmlLayoutValue(const String& tag, const String& name, int* value) {
 }
 
 // One line of the text: measures it (draw false) or draws it in rect.
-// Consumes the line from text; line.consumed tells how much.
-void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect& rect, bool measuring, bool paint,
-                HtmlLine& line) {
+// Consumes the line from text; line.consumed tells how much. The second pass
+// gets the first pass's line as measured, so that the whole line's text moves
+// with an image's alignment, also the runs before the image.
+void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TRect& rect, bool measuring, bool paint,
+                HtmlLine& line, const HtmlLine* measured = nullptr) {
   const THtmlDrawArgs& args = ctx.args;
   // Anchors are tested where the line really stands: in the second pass, or
   // in the only pass when measuring.
@@ -308,6 +344,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
   const int available = rect.Right - rect.Left - st.offset;
   bool list_item_on_line = false;
   std::size_t pos = 0;
+  auto lift = [&] { return measured ? measured->lift : line.lift; };
   while (pos < text.size()) {
     if (text[pos] != '<') {
       std::size_t end = text.find('<', pos);
@@ -316,8 +353,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
         const std::size_t blank = text.find(' ', pos);
         if (blank != String::npos && blank + 1 < end) end = blank + 1;
       }
-      const String raw = text.substr(pos, end - pos);
-      const String run = ReplaceRunEntities(raw);
+      const String run = ReplaceRunEntities(String(text.substr(pos, end - pos)));
       WideString shown = ToWideString(ShownText(run, ctx.flags));
       const int run_height = MeasureTextHeight(ctx.graphics, shown, st.font);
       int run_width = st.hidden || line.clipped ? 0 : RunWidth(ctx.graphics, shown, st.font);
@@ -328,11 +364,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
       }
       if (!args.word_wrap && !st.hidden && !line.clipped && line.width + run_width > available) {
         // Cut to what fits with "..." after it.
-        const WideString dots = u"...";
-        std::size_t keep = shown.size();
-        while (keep > 0 && line.width + RunWidth(ctx.graphics, shown.substr(0, keep) + dots, st.font) > available)
-          --keep;
-        shown = shown.substr(0, keep) + dots;
+        shown = ClipWithEllipsis(ctx.graphics, shown, st.font, available - line.width);
         run_width = RunWidth(ctx.graphics, shown, st.font);
         line.clipped = true;
       } else if (line.clipped) {
@@ -346,6 +378,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
         int bottom = rect.Bottom;
         if (st.sup) bottom -= line.sup_extra;
         if (st.sub) bottom += line.sub_extra;
+        bottom -= lift();
         TRect box{x, bottom - run_height, x + run_width, bottom};
         if (paint) {
           if (st.shadow) {
@@ -362,7 +395,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
           if (st.error) {
             // 2-pixel zigzag along the line's bottom, starting on an even x.
             TGPPen pen(0xFFFF0000);
-            const int b = rect.Bottom;
+            const int b = rect.Bottom - lift();
             int sx = box.Left & ~1;
             bool rising = sx % 4 == 0;
             bool last = false;
@@ -394,7 +427,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
       pos = text.size();
       break;
     }
-    const String tag = text.substr(pos, close - pos + 1);
+    const String tag(text.substr(pos, close - pos + 1));
     const String up = UpperCase(tag);
     const bool closing = up.size() > 1 && up[1] == '/';
     const String name = up.substr(closing ? 2 : 1);
@@ -523,8 +556,20 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
           keep_tag = true;
           ends_line = true;
         } else {
+          // WRAP: the image hangs from the line's top over the lines below
+          // and leaves the line its height; TOP and MIDDLE lift the text.
+          const bool wrap = HasBareWord(up, "WRAP");
+          const int height_before = line.height;
           line.height = std::max(line.height, h);
-          const TRect box{x, rect.Bottom - h, x + w, rect.Bottom};
+          if (up.find("\"TOP") != String::npos)
+            line.lift = line.height - ctx.gh_height;
+          else if (up.find("\"MIDDLE") != String::npos)
+            line.lift = (line.height - ctx.gh_height) / 2;
+          if (wrap) {
+            line.height = height_before;
+            line.lift = 0;
+          }
+          const TRect box = wrap ? TRect{x, rect.Top, x + w, rect.Top + h} : TRect{x, rect.Bottom - h, x + w, rect.Bottom};
           if (paint) DrawImageKeyed(*picture, ctx.graphics, box);
           if (test && st.in_anchor && args.test_x >= box.Left && args.test_x < box.Right &&
               args.test_y >= box.Top && args.test_y < box.Bottom) {
@@ -558,7 +603,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
             TFont symbol;
             symbol.Assign(st.font);
             symbol.SetName("Symbol");
-            TRect box{x, rect.Bottom - ctx.gh_height, x + 12, rect.Bottom};
+            TRect box{x, rect.Bottom - lift() - ctx.gh_height, x + 12, rect.Bottom - lift()};
             DrawTextRun(ctx.graphics, st.list_level % 2 == 1 ? u"\u00B7" : u"o", -1, symbol,
                         ctx.flags & ~DT_EXTERNALLEADING, clNone, box);
           }
@@ -640,7 +685,8 @@ bool DrawHtmlText(TGPGraphics* graphics, const TFont& font, const String& text, 
                   const THtmlDrawArgs& args, THtmlDrawResult& result) {
   result = THtmlDrawResult{};
   HtmlContext ctx{graphics, font, args, result, HtmlTextFlags(text, args.word_wrap)};
-  String rest = PrepareHtmlText(text);
+  const String prepared = PrepareHtmlText(text);
+  std::string_view rest = prepared;
   HtmlState state;
   state.font.Assign(font);
   ctx.gh_height = MeasureTextHeight(graphics, u"gh", font);
@@ -657,8 +703,8 @@ bool DrawHtmlText(TGPGraphics* graphics, const TFont& font, const String& text, 
     const std::size_t plain_before = result.plain_text.size();
     RenderHtml(ctx, measured, rest, TRect{box.Left, top, box.Right, box.Bottom}, true, false, line);
     if (line.consumed == 0) line.consumed = std::min<std::size_t>(1, rest.size());  // always get on
-    const String line_text = rest.substr(0, line.consumed);
-    rest.erase(0, line.consumed);
+    const std::string_view line_text = rest.substr(0, line.consumed);
+    rest.remove_prefix(line.consumed);
     int height = line.height;
     if (!rest.empty()) height += args.line_spacing;
     TRect line_rect{box.Left, top, box.Right, top + line.sup_extra + line.height};
@@ -670,7 +716,7 @@ bool DrawHtmlText(TGPGraphics* graphics, const TFont& font, const String& text, 
       // The plain text is collected once, by the pass that draws.
       result.plain_text.resize(plain_before);
       HtmlLine drawn;
-      RenderHtml(ctx, state, line_text, line_rect, false, !args.anchor_test, drawn);
+      RenderHtml(ctx, state, line_text, line_rect, false, !args.anchor_test, drawn, &line);
       if (drawn.over_anchor) on_anchor = true;
     } else {
       state = measured;
