@@ -41,6 +41,20 @@ constexpr int kWidth = 160, kHeight = 90;
 
 }  // namespace
 
+// The font map, the offscreen application and the picture are made once here,
+// before any input, so that the leak check does not count them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  gdip::RasterDevice device(8, 8);
+  TGPGraphics graphics(device);
+  TFont font;
+  font.SetName("Tahoma");
+  THtmlDrawArgs args;
+  args.pictures = &Pictures();
+  THtmlDrawResult result;
+  DrawHtmlText(&graphics, font, "a<B>b</B><LI>c<IMG src=\"logo\">", {0, 0, 8, 8}, args, result);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static gdip::RasterDevice device(kWidth, kHeight, 0xFFFFFFFF);
   const String text(reinterpret_cast<const char*>(data), size);
