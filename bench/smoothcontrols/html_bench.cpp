@@ -4,6 +4,7 @@
 // with the text and not faster.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/gdiplus/raster_device.h"
@@ -13,22 +14,26 @@ namespace quenvar {
 namespace {
 
 // About chars characters holding one tag in twenty: fonts, colours, anchors,
-// breaks, paragraphs, lists, shadow and the error underline.
+// breaks, paragraphs, lists, shadow and the error underline. The words are
+// made up, so that longer texts do not simply repeat the same runs.
 String Caption(std::size_t chars) {
-  static const char* const kPieces[] = {
+  static const char* const kTags[] = {
       "<B>", "</B>", "<I>", "</I>", "<FONT color=\"#C04000\" size=\"3\">", "</FONT>",
-      "<A href=\"anchor\">", "</A>", "<BR>", "<P align=\"center\">", "</P>", "<UL><LI>", "</UL>",
-      "<SH>", "</SH>", "<E>", "</E>", "<FONT face=\"Verdana\" size=\"1\">", "</FONT>", "<LI>",
+      "<A href=\"anchor\">", "</A>", "<BR>", "<P align=\"center\">", "</P>", "<UL>", "<LI>", "</UL>",
+      "<SH>", "</SH>", "<E>", "</E>", "<FONT face=\"Verdana\" size=\"1\">", "</FONT>",
   };
-  const String words = "primer melting temperature sequence amplified segment ";
+  std::uint32_t seed = 114;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 16; };
   String text;
-  std::size_t tag = 0, word = 0;
+  std::size_t tag = 0;
   while (text.size() < chars) {
-    for (int i = 0; i < 14; ++i) {  // ~14 letters of text per tag piece
-      text += words[word];
-      word = (word + 1) % words.size();
+    String words;
+    while (words.size() < 12) {
+      const std::size_t length = 2 + next() % 8;
+      for (std::size_t i = 0; i < length; ++i) words += static_cast<char>('a' + next() % 26);
+      words += ' ';
     }
-    text += kPieces[tag++ % std::size(kPieces)];
+    text += words + kTags[tag++ % std::size(kTags)];
   }
   text.resize(chars);
   // Never end inside a tag: that would cut the text short.
@@ -80,7 +85,7 @@ void BM_HtmlMeasure(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_HtmlMeasure)->RangeMultiplier(2)->Range(1000, 16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HtmlMeasure)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 void BM_HtmlDrawAll(benchmark::State& state) {
   const String text = Caption(static_cast<std::size_t>(state.range(0)));
@@ -94,7 +99,7 @@ void BM_HtmlDrawAll(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_HtmlDrawAll)->RangeMultiplier(2)->Range(1000, 16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HtmlDrawAll)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 // Word wrap off: every break is one long line cut with "...".
 void BM_HtmlNoWrapMeasure(benchmark::State& state) {
@@ -112,7 +117,7 @@ void BM_HtmlNoWrapMeasure(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_HtmlNoWrapMeasure)->RangeMultiplier(2)->Range(1000, 16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HtmlNoWrapMeasure)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quenvar

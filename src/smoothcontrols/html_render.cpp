@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
+#include <unordered_map>
 
 namespace quenvar {
 
@@ -253,6 +254,11 @@ struct HtmlLine {
   std::size_t consumed = 0;
 };
 
+struct RunMetrics {
+  int width = 0;
+  int height = 0;  // of the box the width was measured in: one line or more
+};
+
 struct HtmlContext {
   TGPGraphics* graphics;
   const TFont& base;
@@ -260,6 +266,13 @@ struct HtmlContext {
   THtmlDrawResult& result;
   int flags;
   int gh_height = 0;
+  // Every line is laid out twice, and the runs' fonts repeat: measurements
+  // are kept for the call, by font and text.
+  std::unordered_map<std::u16string, RunMetrics> runs{};
+  std::unordered_map<std::u16string, int> line_heights{};  // by font
+  // The run drawing sets the text rendering hint the heights are measured
+  // with from then on; before it, heights are measured as the graphics stand.
+  bool hinted = false;
 };
 
 // What DrawText shows of a run: "&&" is one ampersand and a lone "&" marks the
@@ -280,10 +293,39 @@ String ShownText(const String& run, int flags) {
   return out;
 }
 
-int RunWidth(TGPGraphics* graphics, const WideString& text, const TFont& font) {
-  TRect box{0, 0, 0, 0};
-  DrawTextRun(graphics, text, -1, font, DT_CALCRECT, clNone, box);
-  return box.Right - box.Left;
+// What the run measurement depends on: name, size and the styles the GDI+ font takes.
+std::u16string FontKey(const TFont& font) {
+  std::u16string key = ToWideString(font.Name());
+  key += u'\0';
+  key += static_cast<char16_t>(font.Size() & 0xFFFF);
+  key += static_cast<char16_t>((font.Size() >> 16) & 0xFFFF);
+  key += static_cast<char16_t>(font.Style() & (fsBold | fsItalic | fsUnderline));
+  key += u'\0';
+  return key;
+}
+
+const RunMetrics& MeasureRun(HtmlContext& ctx, const WideString& text, const TFont& font) {
+  auto [it, added] = ctx.runs.try_emplace(FontKey(font) + text);
+  if (added) {
+    TRect box{0, 0, 0, 0};
+    DrawTextRun(ctx.graphics, text, -1, font, DT_CALCRECT, clNone, box);
+    ctx.hinted = true;
+    it->second = RunMetrics{box.Right - box.Left, box.Bottom - box.Top};
+  }
+  return it->second;
+}
+
+int RunWidth(HtmlContext& ctx, const WideString& text, const TFont& font) { return MeasureRun(ctx, text, font).width; }
+
+// MeasureTextHeight of the run. Text on one line is as high as any other line
+// of its font, whatever its letters, so the width's measurement tells when the
+// font's one-line height will do and a second measurement is not needed.
+int RunHeight(HtmlContext& ctx, const WideString& text, const TFont& font) {
+  if (text.empty() || !ctx.hinted) return MeasureTextHeight(ctx.graphics, text, font);
+  auto [it, added] = ctx.line_heights.try_emplace(FontKey(font));
+  if (added) it->second = MeasureTextHeight(ctx.graphics, u"gh", font);
+  if (MeasureRun(ctx, text, font).height == it->second) return it->second;
+  return MeasureTextHeight(ctx.graphics, text, font);
 }
 
 void AddStyle(TFont& font, int style, bool on) { font.SetStyle(on ? (font.Style() | style) : (font.Style() & ~style)); }
@@ -307,12 +349,12 @@ bool HasBareWord(const String& upper_tag, std::string_view word) {
 
 // The longest start of text that, with "..." after it, fits in room; widths
 // grow with the length, so halving finds it in a few measurements.
-WideString ClipWithEllipsis(TGPGraphics* graphics, const WideString& text, const TFont& font, int room) {
+WideString ClipWithEllipsis(HtmlContext& ctx, const WideString& text, const TFont& font, int room) {
   const WideString dots = u"...";
   std::size_t fits = 0, over = text.size() + 1;
   while (over - fits > 1) {
     const std::size_t mid = fits + (over - fits) / 2;
-    if (RunWidth(graphics, text.substr(0, mid) + dots, font) > room)
+    if (RunWidth(ctx, text.substr(0, mid) + dots, font) > room)
       over = mid;
     else
       fits = mid;
@@ -350,13 +392,14 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
       std::size_t end = text.find('<', pos);
       if (end == String::npos) end = text.size();
       if (args.word_wrap) {
-        const std::size_t blank = text.find(' ', pos);
-        if (blank != String::npos && blank + 1 < end) end = blank + 1;
+        // Only up to the tag: a text of tags without blanks is not read to its end per run.
+        const std::size_t blank = text.substr(pos, end - pos).find(' ');
+        if (blank != String::npos && pos + blank + 1 < end) end = pos + blank + 1;
       }
       const String run = ReplaceRunEntities(String(text.substr(pos, end - pos)));
       WideString shown = ToWideString(ShownText(run, ctx.flags));
-      const int run_height = MeasureTextHeight(ctx.graphics, shown, st.font);
-      int run_width = st.hidden || line.clipped ? 0 : RunWidth(ctx.graphics, shown, st.font);
+      const int run_height = RunHeight(ctx, shown, st.font);
+      int run_width = st.hidden || line.clipped ? 0 : RunWidth(ctx, shown, st.font);
       // A word that does not fit starts the next line when a blank came before it.
       if (args.word_wrap && line.width + run_width > available && run_width < available && pos > 0 &&
           text[pos - 1] == ' ' && line.width > 0) {
@@ -364,8 +407,8 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
       }
       if (!args.word_wrap && !st.hidden && !line.clipped && line.width + run_width > available) {
         // Cut to what fits with "..." after it.
-        shown = ClipWithEllipsis(ctx.graphics, shown, st.font, available - line.width);
-        run_width = RunWidth(ctx.graphics, shown, st.font);
+        shown = ClipWithEllipsis(ctx, shown, st.font, available - line.width);
+        run_width = RunWidth(ctx, shown, st.font);
         line.clipped = true;
       } else if (line.clipped) {
         run_width = 0;
@@ -387,10 +430,12 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
             shadow_font.SetColor(args.shadow_color);
             TRect shadow_box{box.Left + args.shadow_offset, box.Top + args.shadow_offset, box.Right, box.Bottom};
             DrawTextRun(ctx.graphics, shown, -1, shadow_font, ctx.flags & ~DT_EXTERNALLEADING, clNone, shadow_box);
+            ctx.hinted = true;
           }
           if (run != " ") {
             TRect drawn = box;
             DrawTextRun(ctx.graphics, shown, -1, st.font, ctx.flags & ~DT_EXTERNALLEADING, st.background, drawn);
+            ctx.hinted = true;
           }
           if (st.error) {
             // 2-pixel zigzag along the line's bottom, starting on an even x.
@@ -606,6 +651,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
             TRect box{x, rect.Bottom - lift() - ctx.gh_height, x + 12, rect.Bottom - lift()};
             DrawTextRun(ctx.graphics, st.list_level % 2 == 1 ? u"\u00B7" : u"o", -1, symbol,
                         ctx.flags & ~DT_EXTERNALLEADING, clNone, box);
+            ctx.hinted = true;
           }
           x += 12;
           line.width += 12;
