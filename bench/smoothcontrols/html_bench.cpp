@@ -13,9 +13,9 @@
 namespace quenvar {
 namespace {
 
-// About chars characters holding one tag in twenty: fonts, colours, anchors,
-// breaks, paragraphs, lists, shadow and the error underline. The words are
-// made up, so that longer texts do not simply repeat the same runs.
+// About chars characters holding one tag in twenty (99 in 2,000): fonts,
+// colours, anchors, breaks, paragraphs, lists, shadow and the error underline.
+// The words are made up, so that longer texts do not repeat the same runs.
 String Caption(std::size_t chars) {
   static const char* const kTags[] = {
       "<B>", "</B>", "<I>", "</I>", "<FONT color=\"#C04000\" size=\"3\">", "</FONT>",
@@ -28,7 +28,7 @@ String Caption(std::size_t chars) {
   std::size_t tag = 0;
   while (text.size() < chars) {
     String words;
-    while (words.size() < 12) {
+    while (words.size() < 9) {
       const std::size_t length = 2 + next() % 8;
       for (std::size_t i = 0; i < length; ++i) words += static_cast<char>('a' + next() % 26);
       words += ' ';

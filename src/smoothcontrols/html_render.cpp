@@ -614,7 +614,8 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
             line.height = height_before;
             line.lift = 0;
           }
-          const TRect box = wrap ? TRect{x, rect.Top, x + w, rect.Top + h} : TRect{x, rect.Bottom - h, x + w, rect.Bottom};
+          const int image_top = wrap ? rect.Top : rect.Bottom - h;
+          const TRect box{x, image_top, x + w, image_top + h};
           if (paint) DrawImageKeyed(*picture, ctx.graphics, box);
           if (test && st.in_anchor && args.test_x >= box.Left && args.test_x < box.Right &&
               args.test_y >= box.Top && args.test_y < box.Bottom) {
