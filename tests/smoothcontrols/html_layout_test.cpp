@@ -273,33 +273,34 @@ TEST(HtmlLayoutTest, ContainerPicturesByName) {
   EXPECT_EQ(result.anchor, "pic");
 }
 
-// "ab", a 20 x 40 picture with the attributes given, "cd", a break and "ef"
-// ("gh" is 13 px high at 8 pt).
+// A first line, then "ab", a 20 x 40 picture with the attributes given, "cd",
+// a break and "ef". The second line starts at 13 ("gh" at 8 pt).
 TEST(HtmlLayoutTest, ImageAlignmentLiftsTheLinesText) {
   struct Case {
     const char* attributes;
-    int text_top;    // of "ab" and "cd": the line's bottom less 13, less the lift
-    int image_top;
-    int next_line;   // top of "ef"
+    int text_top;   // of "ab" and "cd": the line's bottom less 13, less the lift
+    int next_line;  // top of "ef"
   } cases[] = {
-      {"", 27, 0, 40},
-      {" align=\"top\"", 0, 0, 40},                 // lifted by 40 - 13
-      {" ALIGN=\"MIDDLE\"", 14, 0, 40},             // by half of that
-      {" align=\"bottom\"", 27, 0, 40},
-      {" wrap", 0, 0, 13},                           // hangs over the next line, which keeps its place
-      {" align=\"top\" wrap", 0, 0, 13},            // WRAP also drops the lift
-      {" src2=\"wrap\"", 27, 0, 40},                // a quoted "wrap" is no WRAP
+      {"", 40, 53},
+      {" align=\"top\"", 13, 53},     // lifted by 40 - 13
+      {" ALIGN=\"MIDDLE\"", 27, 53},  // by half of that
+      {" align=\"bottom\"", 40, 53},
+      {" wrap", 13, 26},               // the line keeps its height
+      {" align=\"top\" wrap", 13, 26},  // and WRAP drops the lift
+      {" src2=\"wrap\"", 40, 53},       // a quoted "wrap" is no WRAP
   };
   for (const Case& c : cases) {
     THtmlDrawArgs args;
     args.pictures = &Pictures();
-    const String text = String("ab<IMG src=\"logo\" width=\"20\" height=\"40\"") + c.attributes + ">cd<BR>ef";
+    const String text = String("first<BR>ab<IMG src=\"logo\" width=\"20\" height=\"40\"") + c.attributes + ">cd<BR>ef";
     const Rendered r = Render(text, args);
     const std::string all = Joined(r.drawn);
     auto at = [](int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ","; };
     EXPECT_NE(all.find("\"ab\" Tahoma 8pt " + at(1, c.text_top)), std::string::npos) << text << "\n" << all;
     EXPECT_NE(all.find("\"cd\" Tahoma 8pt " + at(33, c.text_top)), std::string::npos) << text << "\n" << all;
-    EXPECT_NE(all.find("-> " + at(13, c.image_top) + " 20, 40)"), std::string::npos) << text << "\n" << all;
+    // The picture fills its line from the top; with WRAP it hangs over the
+    // lines below instead of over the one above.
+    EXPECT_NE(all.find("-> " + at(13, 13) + " 20, 40)"), std::string::npos) << text << "\n" << all;
     EXPECT_NE(all.find("\"ef\" Tahoma 8pt " + at(1, c.next_line)), std::string::npos) << text << "\n" << all;
   }
   // The lifted text is where the anchor test finds it.
