@@ -4,6 +4,8 @@
 #include <iterator>
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 namespace quenvar {
 
@@ -248,7 +250,13 @@ struct HtmlLine {
   int sub_extra = 0, sup_extra = 0;
   bool over_anchor = false;
   bool clipped = false;  // ended in "..."; what follows takes no room
+  int lift = 0;          // the text's bottom moved up to line up with a TOP or MIDDLE image
   std::size_t consumed = 0;
+};
+
+struct RunMetrics {
+  int width = 0;
+  int height = 0;  // of the box the width was measured in: one line or more
 };
 
 struct HtmlContext {
@@ -258,6 +266,13 @@ struct HtmlContext {
   THtmlDrawResult& result;
   int flags;
   int gh_height = 0;
+  // Every line is laid out twice, and the runs' fonts repeat: measurements
+  // are kept for the call, by font and text.
+  std::unordered_map<std::u16string, RunMetrics> runs{};
+  std::unordered_map<std::u16string, int> line_heights{};  // by font
+  // The run drawing sets the text rendering hint the heights are measured
+  // with from then on; before it, heights are measured as the graphics stand.
+  bool hinted = false;
 };
 
 // What DrawText shows of a run: "&&" is one ampersand and a lone "&" marks the
@@ -278,13 +293,74 @@ String ShownText(const String& run, int flags) {
   return out;
 }
 
-int RunWidth(TGPGraphics* graphics, const WideString& text, const TFont& font) {
-  TRect box{0, 0, 0, 0};
-  DrawTextRun(graphics, text, -1, font, DT_CALCRECT, clNone, box);
-  return box.Right - box.Left;
+// What the run measurement depends on: name, size and the styles the GDI+ font takes.
+std::u16string FontKey(const TFont& font) {
+  std::u16string key = ToWideString(font.Name());
+  key += u'\0';
+  key += static_cast<char16_t>(font.Size() & 0xFFFF);
+  key += static_cast<char16_t>((font.Size() >> 16) & 0xFFFF);
+  key += static_cast<char16_t>(font.Style() & (fsBold | fsItalic | fsUnderline));
+  key += u'\0';
+  return key;
+}
+
+const RunMetrics& MeasureRun(HtmlContext& ctx, const WideString& text, const TFont& font) {
+  auto [it, added] = ctx.runs.try_emplace(FontKey(font) + text);
+  if (added) {
+    TRect box{0, 0, 0, 0};
+    DrawTextRun(ctx.graphics, text, -1, font, DT_CALCRECT, clNone, box);
+    ctx.hinted = true;
+    it->second = RunMetrics{box.Right - box.Left, box.Bottom - box.Top};
+  }
+  return it->second;
+}
+
+int RunWidth(HtmlContext& ctx, const WideString& text, const TFont& font) { return MeasureRun(ctx, text, font).width; }
+
+// MeasureTextHeight of the run. Text on one line is as high as any other line
+// of its font, whatever its letters, so the width's measurement tells when the
+// font's one-line height will do and a second measurement is not needed.
+int RunHeight(HtmlContext& ctx, const WideString& text, const TFont& font) {
+  if (text.empty() || !ctx.hinted) return MeasureTextHeight(ctx.graphics, text, font);
+  auto [it, added] = ctx.line_heights.try_emplace(FontKey(font));
+  if (added) it->second = MeasureTextHeight(ctx.graphics, u"gh", font);
+  if (MeasureRun(ctx, text, font).height == it->second) return it->second;
+  return MeasureTextHeight(ctx.graphics, text, font);
 }
 
 void AddStyle(TFont& font, int style, bool on) { font.SetStyle(on ? (font.Style() | style) : (font.Style() & ~style)); }
+
+// A word outside the tag's quoted values, such as WRAP in <IMG src="a" wrap>.
+bool HasBareWord(const String& upper_tag, std::string_view word) {
+  auto is_letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+  bool quoted = false;
+  for (std::size_t i = 0; i < upper_tag.size(); ++i) {
+    if (upper_tag[i] == '"') {
+      quoted = !quoted;
+      continue;
+    }
+    if (quoted || upper_tag.compare(i, word.size(), word) != 0) continue;
+    const bool starts = i == 0 || !is_letter(upper_tag[i - 1]);
+    const std::size_t after = i + word.size();
+    if (starts && (after >= upper_tag.size() || !is_letter(upper_tag[after]))) return true;
+  }
+  return false;
+}
+
+// The longest start of text that, with "..." after it, fits in room; widths
+// grow with the length, so halving finds it in a few measurements.
+WideString ClipWithEllipsis(HtmlContext& ctx, const WideString& text, const TFont& font, int room) {
+  const WideString dots = u"...";
+  std::size_t fits = 0, over = text.size() + 1;
+  while (over - fits > 1) {
+    const std::size_t mid = fits + (over - fits) / 2;
+    if (RunWidth(ctx, text.substr(0, mid) + dots, font) > room)
+      over = mid;
+    else
+      fits = mid;
+  }
+  return text.substr(0, fits) + dots;
+}
 
 bool HtmlLayoutValue(const String& tag, const String& name, int* value) {
   bool found = false;
@@ -295,9 +371,11 @@ bool HtmlLayoutValue(const String& tag, const String& name, int* value) {
 }
 
 // One line of the text: measures it (draw false) or draws it in rect.
-// Consumes the line from text; line.consumed tells how much.
-void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect& rect, bool measuring, bool paint,
-                HtmlLine& line) {
+// Consumes the line from text; line.consumed tells how much. The second pass
+// gets the first pass's line as measured, so that the whole line's text moves
+// with an image's alignment, also the runs before the image.
+void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TRect& rect, bool measuring, bool paint,
+                HtmlLine& line, const HtmlLine* measured = nullptr) {
   const THtmlDrawArgs& args = ctx.args;
   // Anchors are tested where the line really stands: in the second pass, or
   // in the only pass when measuring.
@@ -308,19 +386,20 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
   const int available = rect.Right - rect.Left - st.offset;
   bool list_item_on_line = false;
   std::size_t pos = 0;
+  auto lift = [&] { return measured ? measured->lift : line.lift; };
   while (pos < text.size()) {
     if (text[pos] != '<') {
       std::size_t end = text.find('<', pos);
       if (end == String::npos) end = text.size();
       if (args.word_wrap) {
-        const std::size_t blank = text.find(' ', pos);
-        if (blank != String::npos && blank + 1 < end) end = blank + 1;
+        // Only up to the tag: a text of tags without blanks is not read to its end per run.
+        const std::size_t blank = text.substr(pos, end - pos).find(' ');
+        if (blank != String::npos && pos + blank + 1 < end) end = pos + blank + 1;
       }
-      const String raw = text.substr(pos, end - pos);
-      const String run = ReplaceRunEntities(raw);
+      const String run = ReplaceRunEntities(String(text.substr(pos, end - pos)));
       WideString shown = ToWideString(ShownText(run, ctx.flags));
-      const int run_height = MeasureTextHeight(ctx.graphics, shown, st.font);
-      int run_width = st.hidden || line.clipped ? 0 : RunWidth(ctx.graphics, shown, st.font);
+      const int run_height = RunHeight(ctx, shown, st.font);
+      int run_width = st.hidden || line.clipped ? 0 : RunWidth(ctx, shown, st.font);
       // A word that does not fit starts the next line when a blank came before it.
       if (args.word_wrap && line.width + run_width > available && run_width < available && pos > 0 &&
           text[pos - 1] == ' ' && line.width > 0) {
@@ -328,12 +407,8 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
       }
       if (!args.word_wrap && !st.hidden && !line.clipped && line.width + run_width > available) {
         // Cut to what fits with "..." after it.
-        const WideString dots = u"...";
-        std::size_t keep = shown.size();
-        while (keep > 0 && line.width + RunWidth(ctx.graphics, shown.substr(0, keep) + dots, st.font) > available)
-          --keep;
-        shown = shown.substr(0, keep) + dots;
-        run_width = RunWidth(ctx.graphics, shown, st.font);
+        shown = ClipWithEllipsis(ctx, shown, st.font, available - line.width);
+        run_width = RunWidth(ctx, shown, st.font);
         line.clipped = true;
       } else if (line.clipped) {
         run_width = 0;
@@ -346,6 +421,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
         int bottom = rect.Bottom;
         if (st.sup) bottom -= line.sup_extra;
         if (st.sub) bottom += line.sub_extra;
+        bottom -= lift();
         TRect box{x, bottom - run_height, x + run_width, bottom};
         if (paint) {
           if (st.shadow) {
@@ -354,15 +430,17 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
             shadow_font.SetColor(args.shadow_color);
             TRect shadow_box{box.Left + args.shadow_offset, box.Top + args.shadow_offset, box.Right, box.Bottom};
             DrawTextRun(ctx.graphics, shown, -1, shadow_font, ctx.flags & ~DT_EXTERNALLEADING, clNone, shadow_box);
+            ctx.hinted = true;
           }
           if (run != " ") {
             TRect drawn = box;
             DrawTextRun(ctx.graphics, shown, -1, st.font, ctx.flags & ~DT_EXTERNALLEADING, st.background, drawn);
+            ctx.hinted = true;
           }
           if (st.error) {
             // 2-pixel zigzag along the line's bottom, starting on an even x.
             TGPPen pen(0xFFFF0000);
-            const int b = rect.Bottom;
+            const int b = rect.Bottom - lift();
             int sx = box.Left & ~1;
             bool rising = sx % 4 == 0;
             bool last = false;
@@ -394,7 +472,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
       pos = text.size();
       break;
     }
-    const String tag = text.substr(pos, close - pos + 1);
+    const String tag(text.substr(pos, close - pos + 1));
     const String up = UpperCase(tag);
     const bool closing = up.size() > 1 && up[1] == '/';
     const String name = up.substr(closing ? 2 : 1);
@@ -523,8 +601,21 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
           keep_tag = true;
           ends_line = true;
         } else {
+          // WRAP: the image hangs from the line's top over the lines below
+          // and leaves the line its height; TOP and MIDDLE lift the text.
+          const bool wrap = HasBareWord(up, "WRAP");
+          const int height_before = line.height;
           line.height = std::max(line.height, h);
-          const TRect box{x, rect.Bottom - h, x + w, rect.Bottom};
+          if (up.find("\"TOP") != String::npos)
+            line.lift = line.height - ctx.gh_height;
+          else if (up.find("\"MIDDLE") != String::npos)
+            line.lift = (line.height - ctx.gh_height) / 2;
+          if (wrap) {
+            line.height = height_before;
+            line.lift = 0;
+          }
+          const int image_top = wrap ? rect.Top : rect.Bottom - h;
+          const TRect box{x, image_top, x + w, image_top + h};
           if (paint) DrawImageKeyed(*picture, ctx.graphics, box);
           if (test && st.in_anchor && args.test_x >= box.Left && args.test_x < box.Right &&
               args.test_y >= box.Top && args.test_y < box.Bottom) {
@@ -558,9 +649,10 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, const String& text, const TRect
             TFont symbol;
             symbol.Assign(st.font);
             symbol.SetName("Symbol");
-            TRect box{x, rect.Bottom - ctx.gh_height, x + 12, rect.Bottom};
+            TRect box{x, rect.Bottom - lift() - ctx.gh_height, x + 12, rect.Bottom - lift()};
             DrawTextRun(ctx.graphics, st.list_level % 2 == 1 ? u"\u00B7" : u"o", -1, symbol,
                         ctx.flags & ~DT_EXTERNALLEADING, clNone, box);
+            ctx.hinted = true;
           }
           x += 12;
           line.width += 12;
@@ -640,7 +732,8 @@ bool DrawHtmlText(TGPGraphics* graphics, const TFont& font, const String& text, 
                   const THtmlDrawArgs& args, THtmlDrawResult& result) {
   result = THtmlDrawResult{};
   HtmlContext ctx{graphics, font, args, result, HtmlTextFlags(text, args.word_wrap)};
-  String rest = PrepareHtmlText(text);
+  const String prepared = PrepareHtmlText(text);
+  std::string_view rest = prepared;
   HtmlState state;
   state.font.Assign(font);
   ctx.gh_height = MeasureTextHeight(graphics, u"gh", font);
@@ -657,8 +750,8 @@ bool DrawHtmlText(TGPGraphics* graphics, const TFont& font, const String& text, 
     const std::size_t plain_before = result.plain_text.size();
     RenderHtml(ctx, measured, rest, TRect{box.Left, top, box.Right, box.Bottom}, true, false, line);
     if (line.consumed == 0) line.consumed = std::min<std::size_t>(1, rest.size());  // always get on
-    const String line_text = rest.substr(0, line.consumed);
-    rest.erase(0, line.consumed);
+    const std::string_view line_text = rest.substr(0, line.consumed);
+    rest.remove_prefix(line.consumed);
     int height = line.height;
     if (!rest.empty()) height += args.line_spacing;
     TRect line_rect{box.Left, top, box.Right, top + line.sup_extra + line.height};
@@ -670,7 +763,7 @@ bool DrawHtmlText(TGPGraphics* graphics, const TFont& font, const String& text, 
       // The plain text is collected once, by the pass that draws.
       result.plain_text.resize(plain_before);
       HtmlLine drawn;
-      RenderHtml(ctx, state, line_text, line_rect, false, !args.anchor_test, drawn);
+      RenderHtml(ctx, state, line_text, line_rect, false, !args.anchor_test, drawn, &line);
       if (drawn.over_anchor) on_anchor = true;
     } else {
       state = measured;

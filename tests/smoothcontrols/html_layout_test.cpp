@@ -15,7 +15,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 struct Rendered {
-  Lines drawn;  // DrawString and DrawLine lines only
+  Lines drawn;  // DrawString, DrawLine and DrawImage lines only
   THtmlDrawResult result;
   bool on_anchor = false;
 };
@@ -30,7 +30,8 @@ Rendered Render(const String& text, THtmlDrawArgs args = {}, TRect rect = {0, 0,
   Rendered r;
   r.on_anchor = DrawHtmlText(&graphics, font, text, rect, args, r.result);
   for (const std::string& line : device.Log())
-    if (line.rfind("DrawString", 0) == 0 || line.rfind("DrawLine", 0) == 0) r.drawn.push_back(line);
+    if (line.rfind("DrawString", 0) == 0 || line.rfind("DrawLine", 0) == 0 || line.rfind("DrawImage", 0) == 0)
+      r.drawn.push_back(line);
   return r;
 }
 
@@ -210,12 +211,20 @@ TEST(HtmlLayoutTest, ArbitraryTagSoup) {
   }
 }
 
+// One picture, "logo", 6 x 4.
+TGDIPPictureContainer& Pictures() {
+  static TGDIPPictureContainer container(nullptr);
+  if (container.Items().Count() == 0) {
+    TPictureItem* item = container.Items().Add();
+    item->Name = "logo";
+    std::ifstream in(std::string(QUENVAR_TEST_IMAGES) + "/pattern.png", std::ios::binary);
+    item->Picture().LoadFromStream(&in);
+  }
+  return container;
+}
+
 TEST(HtmlLayoutTest, ContainerPicturesByName) {
-  TGDIPPictureContainer container(nullptr);
-  TPictureItem* item = container.Items().Add();
-  item->Name = "logo";
-  std::ifstream in(std::string(QUENVAR_TEST_IMAGES) + "/pattern.png", std::ios::binary);  // 6 x 4
-  item->Picture().LoadFromStream(&in);
+  TGDIPPictureContainer& container = Pictures();
   struct Case {
     const char* text;
     int width;  // reported, 2 more than the widest line
@@ -227,6 +236,14 @@ TEST(HtmlLayoutTest, ContainerPicturesByName) {
       {"<IMG src=\"logo\" width=\"99999999\" height=\"30\">", 0, false},
       {"<IMG src=\"missing\">", 0, false},
       {"<IMG src=\"IDX:-1\">", 0, false},
+      // No image list here: its sources draw nothing and take no room, whatever follows
+      // the prefix ("ab" is 12 px wide).
+      {"ab<IMG src=\"IDX:0\">", 12 + 2, false},
+      {"ab<IMG src=\"IDX:-2147483648\" width=\"40\" height=\"40\">", 12 + 2, false},
+      {"ab<IMG src=\"IDX:99999999999999\">", 12 + 2, false},
+      {"ab<IMG src=\"IDX:$zz&x\" align=\"top\" wrap>", 12 + 2, false},
+      {"ab<IMG src=\"IDX:\">", 12 + 2, false},
+      {"ab<IMG src=\"SSYS:c:\\x.txt\">", 12 + 2, false},
   };
   for (const Case& c : cases) {
     gdip::RecordingDevice device;
@@ -254,6 +271,48 @@ TEST(HtmlLayoutTest, ContainerPicturesByName) {
   EXPECT_TRUE(DrawHtmlText(&graphics, font, "<A href=\"pic\"><IMG src=\"logo\" width=\"10\" height=\"30\"></A>",
                            {0, 0, 300, 200}, args, result));
   EXPECT_EQ(result.anchor, "pic");
+}
+
+// A first line, then "ab", a 20 x 40 picture with the attributes given, "cd",
+// a break and "ef". The second line starts at 13 ("gh" at 8 pt).
+TEST(HtmlLayoutTest, ImageAlignmentLiftsTheLinesText) {
+  struct Case {
+    const char* attributes;
+    int text_top;   // of "ab" and "cd": the line's bottom less 13, less the lift
+    int next_line;  // top of "ef"
+  } cases[] = {
+      {"", 40, 53},
+      {" align=\"top\"", 13, 53},     // lifted by 40 - 13
+      {" ALIGN=\"MIDDLE\"", 27, 53},  // by half of that
+      {" align=\"bottom\"", 40, 53},
+      {" wrap", 13, 26},               // the line keeps its height
+      {" align=\"top\" wrap", 13, 26},  // and WRAP drops the lift
+      {" src2=\"wrap\"", 40, 53},       // a quoted "wrap" is no WRAP
+  };
+  for (const Case& c : cases) {
+    THtmlDrawArgs args;
+    args.pictures = &Pictures();
+    const String text = String("first<BR>ab<IMG src=\"logo\" width=\"20\" height=\"40\"") + c.attributes + ">cd<BR>ef";
+    const Rendered r = Render(text, args);
+    const std::string all = Joined(r.drawn);
+    auto at = [](int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ","; };
+    EXPECT_NE(all.find("\"ab\" Tahoma 8pt " + at(1, c.text_top)), std::string::npos) << text << "\n" << all;
+    EXPECT_NE(all.find("\"cd\" Tahoma 8pt " + at(33, c.text_top)), std::string::npos) << text << "\n" << all;
+    // The picture fills its line from the top; with WRAP it hangs over the
+    // lines below instead of over the one above.
+    EXPECT_NE(all.find("-> " + at(13, 13) + " 20, 40)"), std::string::npos) << text << "\n" << all;
+    EXPECT_NE(all.find("\"ef\" Tahoma 8pt " + at(1, c.next_line)), std::string::npos) << text << "\n" << all;
+  }
+  // The lifted text is where the anchor test finds it.
+  THtmlDrawArgs args;
+  args.pictures = &Pictures();
+  args.anchor_test = true;
+  args.test_x = 38;  // on "cd", 33 to 45
+  args.test_y = 5;
+  const Rendered r = Render("ab<A href=\"x\"><IMG src=\"logo\" width=\"20\" height=\"40\" align=\"top\">cd</A>", args);
+  EXPECT_TRUE(r.on_anchor);
+  EXPECT_EQ(r.result.anchor, "x");
+  EXPECT_EQ(r.result.hover_rect.Top, 0);
 }
 
 }  // namespace
