@@ -240,6 +240,7 @@ struct HtmlState {
   bool sub = false, sup = false, shadow = false, error = false, hidden = false;
   int offset = 0;
   TColor font_saved_background = clNone;
+  TColor anchor_saved_background = clNone;
   TColor hi_saved_color = clBlack, hi_saved_background = clNone;
 };
 
@@ -251,6 +252,7 @@ struct HtmlLine {
   bool over_anchor = false;
   bool clipped = false;  // ended in "..."; what follows takes no room
   int lift = 0;          // the text's bottom moved up to line up with a TOP or MIDDLE image
+  int gh = 0;            // the height the line started with: "gh" in the font it starts in
   std::size_t consumed = 0;
 };
 
@@ -270,6 +272,7 @@ struct HtmlContext {
   // are kept for the call, by font and text.
   std::unordered_map<std::u16string, RunMetrics> runs{};
   std::unordered_map<std::u16string, int> line_heights{};  // by font
+  std::unordered_map<std::u16string, int> start_heights{};  // "gh" as a line starts, by font
   // The run drawing sets the text rendering hint the heights are measured
   // with from then on; before it, heights are measured as the graphics stand.
   bool hinted = false;
@@ -328,6 +331,16 @@ int RunHeight(HtmlContext& ctx, const WideString& text, const TFont& font) {
   return MeasureTextHeight(ctx.graphics, text, font);
 }
 
+// A line starts as high as "gh" in the font it starts in, which a FONT tag
+// left open on an earlier line may have changed.
+int LineStartHeight(HtmlContext& ctx, const TFont& font) {
+  const std::u16string key = FontKey(font);
+  if (key == FontKey(ctx.base)) return ctx.gh_height;
+  auto [it, added] = ctx.start_heights.try_emplace(key);
+  if (added) it->second = MeasureTextHeight(ctx.graphics, u"gh", font);
+  return it->second;
+}
+
 void AddStyle(TFont& font, int style, bool on) { font.SetStyle(on ? (font.Style() | style) : (font.Style() & ~style)); }
 
 // A word outside the tag's quoted values, such as WRAP in <IMG src="a" wrap>.
@@ -382,9 +395,13 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
   const bool test = !measuring || args.measure_only;
   int x = rect.Left + (measuring ? 0 : st.offset);
   line.width = 0;
-  line.height = ctx.gh_height;
+  line.height = line.gh = LineStartHeight(ctx, st.font);
   const int available = rect.Right - rect.Left - st.offset;
+  // The measuring pass decides where lines break; the drawing pass draws the
+  // whole line it was given, also when alignment or indent narrowed its box.
+  const bool may_break = measuring;
   bool list_item_on_line = false;
+  bool blank_before = false;  // the line's text so far ends in a blank
   std::size_t pos = 0;
   auto lift = [&] { return measured ? measured->lift : line.lift; };
   while (pos < text.size()) {
@@ -396,15 +413,17 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
         const std::size_t blank = text.substr(pos, end - pos).find(' ');
         if (blank != String::npos && pos + blank + 1 < end) end = pos + blank + 1;
       }
-      const String run = ReplaceRunEntities(String(text.substr(pos, end - pos)));
+      const std::string_view raw = text.substr(pos, end - pos);
+      const String run = ReplaceRunEntities(String(raw));
       WideString shown = ToWideString(ShownText(run, ctx.flags));
       const int run_height = RunHeight(ctx, shown, st.font);
       int run_width = st.hidden || line.clipped ? 0 : RunWidth(ctx, shown, st.font);
       // A word that does not fit starts the next line when a blank came before it.
-      if (args.word_wrap && line.width + run_width > available && run_width < available && pos > 0 &&
-          text[pos - 1] == ' ' && line.width > 0) {
+      if (may_break && args.word_wrap && line.width + run_width > available && run_width < available &&
+          blank_before && line.width > 0) {
         break;
       }
+      if (!raw.empty()) blank_before = raw.back() == ' ';
       if (!args.word_wrap && !st.hidden && !line.clipped && line.width + run_width > available) {
         // Cut to what fits with "..." after it.
         shown = ClipWithEllipsis(ctx, shown, st.font, available - line.width);
@@ -489,8 +508,10 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
       if (!closing) {
         bool found = false;
         const String color = HtmlAttribute(up, "BGCOLOR", &found);
-        if (found && !measuring && !args.selected) st.background = HtmlColor(color);
-        if (up.find("BGCOLORTO") != String::npos) st.background = clNone;
+        if (!measuring && !args.selected) {
+          if (found) st.background = HtmlColor(color);
+          if (up.find("BGCOLORTO") != String::npos) st.background = clNone;
+        }
       } else {
         st.font.SetColor(ctx.base.Color());
       }
@@ -511,6 +532,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
         const std::size_t q2 = q1 == String::npos ? q1 : tag.find('"', q1 + 1);
         st.anchor_value = q2 == String::npos ? String() : tag.substr(q1 + 1, q2 - q1 - 1);
         const bool looks = !args.hover_only || st.anchor_count == args.hover_anchor;
+        st.anchor_saved_background = st.background;
         if (!measuring && looks) {
           AddStyle(st.font, fsUnderline, true);
           if (args.hover_color != clNone) st.background = args.hover_color;
@@ -521,7 +543,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
       } else {
         st.in_anchor = false;
         AddStyle(st.font, fsUnderline, false);
-        st.background = clNone;
+        st.background = st.anchor_saved_background;
         if (!args.selected) st.font.SetColor(ctx.base.Color());
       }
     } else if (starts("E")) {
@@ -597,7 +619,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
       if (picture && !picture->Empty()) {
         const int w = width > 0 && height > 0 ? width : picture->Width();
         const int h = width > 0 && height > 0 ? height : picture->Height();
-        if (line.width > 0 && line.width + w > available) {
+        if (may_break && line.width > 0 && line.width + w > available) {
           keep_tag = true;
           ends_line = true;
         } else {
@@ -607,9 +629,9 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
           const int height_before = line.height;
           line.height = std::max(line.height, h);
           if (up.find("\"TOP") != String::npos)
-            line.lift = line.height - ctx.gh_height;
+            line.lift = line.height - line.gh;
           else if (up.find("\"MIDDLE") != String::npos)
-            line.lift = (line.height - ctx.gh_height) / 2;
+            line.lift = (line.height - line.gh) / 2;
           if (wrap) {
             line.height = height_before;
             line.lift = 0;
@@ -701,13 +723,7 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
     } else if (closing && starts("S")) {
       AddStyle(st.font, fsStrikeOut, false);
     } else if (starts("U>")) {
-      if (!closing) {
-        AddStyle(st.font, fsUnderline, true);
-      } else if (st.list_level > 0) {
-        --st.list_level;
-      } else {
-        AddStyle(st.font, fsUnderline, false);
-      }
+      AddStyle(st.font, fsUnderline, !closing);
     } else if (starts("U")) {
       if (!closing) {
         ++st.list_level;

@@ -1,5 +1,5 @@
-// Smooth controls: the two buttons' state, input and painting; the label
-// and panel's plain face.
+// Smooth controls: the two buttons' state, input and painting; the label's
+// and the panel's painting, the panel's HTML block and anchors.
 #include "smoothcontrols/smooth_controls.h"
 
 #include <algorithm>

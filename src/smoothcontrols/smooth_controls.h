@@ -1,7 +1,6 @@
 // Smooth controls: the toggle button and the push button, drawn through the
-// button face renderer, and the surface of the label and panel that the
-// windows rely on (these two still paint as a plain captioned rectangle and
-// keep the rest of their layout properties by name).
+// button face renderer; the label and the panel, drawn on the fill engine with
+// their gradient captions, the panel also with its HTML caption block.
 #pragma once
 
 #include <map>

@@ -16,6 +16,7 @@ using Lines = std::vector<std::string>;
 
 struct Rendered {
   Lines drawn;  // DrawString, DrawLine and DrawImage lines only
+  Lines all;    // every recorded call, fills included
   THtmlDrawResult result;
   bool on_anchor = false;
 };
@@ -29,6 +30,7 @@ Rendered Render(const String& text, THtmlDrawArgs args = {}, TRect rect = {0, 0,
   font.SetColor(clBlack);
   Rendered r;
   r.on_anchor = DrawHtmlText(&graphics, font, text, rect, args, r.result);
+  r.all = device.Log();
   for (const std::string& line : device.Log())
     if (line.rfind("DrawString", 0) == 0 || line.rfind("DrawLine", 0) == 0 || line.rfind("DrawImage", 0) == 0)
       r.drawn.push_back(line);
@@ -114,6 +116,52 @@ TEST(HtmlLayoutTest, WordWrapAndEllipsis) {
   EXPECT_NE(cut.drawn[0].find("...\""), std::string::npos) << cut.drawn[0];
   EXPECT_LE(cut.result.width, 60 + 2);
   EXPECT_EQ(cut.result.plain_text, "aaaa bbbb cccc");
+}
+
+// Lines break where the measuring pass says, whatever tags stand between the
+// words, and the drawing pass draws every word of its line.
+TEST(HtmlLayoutTest, LinesBreakAtBlanksAcrossTagsAndLoseNoWord) {
+  struct Case {
+    const char* text;
+    int right;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"aaaa <B>bbbb</B>", 40, {"\"bbbb\" Tahoma 8pt bold (1, 13,"}},
+      {"aaaa <A href=\"x\">bbbb</A>", 40, {"\"bbbb\" Tahoma 8pt underline (1, 13,"}},
+      {"<B>aaaa </B>bbbb", 40, {"\"bbbb\" Tahoma 8pt (1, 13,"}},
+      {"aaaa<B>bbbb</B>", 40, {"\"bbbb\" Tahoma 8pt bold (2"}},  // no blank: one word, one line
+      {"<P indent=\"30\">aaaa bbbb cccc dddd</P>", 100, {"\"aaaa \"", "\"bbbb \"", "\"cccc \"", "\"dddd\""}},
+      {"<P align=\"right\" indent=\"10\">aaaa bbbb cccc</P>", 100, {"\"aaaa \"", "\"bbbb \"", "\"cccc\""}},
+      {"<OF x=\"10\"><P align=\"center\">aaaa bbbb cccc</P>", 100, {"\"aaaa \"", "\"bbbb \"", "\"cccc\""}},
+  };
+  for (const Case& c : cases) {
+    const Rendered r = Render(c.text, {}, {0, 0, c.right, 200});
+    const std::string all = Joined(r.drawn);
+    for (const std::string& piece : c.pieces) EXPECT_NE(all.find(piece), std::string::npos) << c.text << "\n" << all;
+  }
+}
+
+TEST(HtmlLayoutTest, ClosingTagsRestoreWhatTheirOpeningChanged) {
+  // </U> ends the underline, also inside a list; the list goes on.
+  const Rendered list = Render("<UL><LI><U>ab</U> cd<LI>ef</UL>gh");
+  const std::string drawn = Joined(list.drawn);
+  EXPECT_NE(drawn.find("\"cd\" Tahoma 8pt ("), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("\"ef\" Tahoma 8pt (13, 26,"), std::string::npos) << drawn;
+  EXPECT_EQ(drawn.find("\"o\""), std::string::npos) << drawn;  // still the first level's bullet
+
+  // The end of an anchor gives back the background it found.
+  const Rendered anchor = Render("<FONT bgcolor=\"clYellow\">a <A href=\"x\">b</A> c</FONT>");
+  int yellow = 0;
+  for (const std::string& line : anchor.all)
+    if (line.rfind("FillRectangle", 0) == 0 && line.find("#FFFFFF00") != std::string::npos) ++yellow;
+  EXPECT_EQ(yellow, 3) << Joined(anchor.all);  // "a ", "b" and " c"
+}
+
+TEST(HtmlLayoutTest, ALineStartsAsHighAsItsOwnFont) {
+  const int big = Render("<FONT size=\"16\">ab").result.height - 2;
+  ASSERT_GT(big, 13);
+  // The empty middle line is in the 16-point font left open by the first.
+  EXPECT_EQ(Render("<FONT size=\"16\">ab<BR><BR>cd").result.height, 3 * big + 2);
 }
 
 TEST(HtmlLayoutTest, ErrorUnderlineZigzag) {
