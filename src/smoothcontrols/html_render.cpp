@@ -253,6 +253,10 @@ struct HtmlLine {
   bool clipped = false;  // ended in "..."; what follows takes no room
   int lift = 0;          // the text's bottom moved up to line up with a TOP or MIDDLE image
   int gh = 0;            // the height the line started with: "gh" in the font it starts in
+  // The boxes of the anchor last met on the line, joined, and the anchor the
+  // test point found on it: its whole extent on the line is the hover rectangle.
+  TRect anchor_extent{};
+  int extent_anchor = 0, hit_anchor = 0;
   std::size_t consumed = 0;
 };
 
@@ -404,6 +408,22 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
   bool blank_before = false;  // the line's text so far ends in a blank
   std::size_t pos = 0;
   auto lift = [&] { return measured ? measured->lift : line.lift; };
+  auto anchor_box = [&](const TRect& box, bool hit) {
+    if (line.extent_anchor != st.anchor_count) {
+      line.extent_anchor = st.anchor_count;
+      line.anchor_extent = box;
+    } else {
+      TRect& e = line.anchor_extent;
+      e = TRect{std::min(e.Left, box.Left), std::min(e.Top, box.Top), std::max(e.Right, box.Right),
+                std::max(e.Bottom, box.Bottom)};
+    }
+    if (hit) {
+      line.hit_anchor = st.anchor_count;
+      ctx.result.anchor = st.anchor_value;
+      ctx.result.mouse_anchor = st.anchor_count;
+    }
+    if (line.hit_anchor == st.anchor_count) ctx.result.hover_rect = line.anchor_extent;
+  };
   while (pos < text.size()) {
     if (text[pos] != '<') {
       std::size_t end = text.find('<', pos);
@@ -472,13 +492,10 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
           }
         }
         if (paint && st.in_anchor && st.anchor_count - 1 == args.focus_anchor) ctx.result.focus_value = st.anchor_value;
-        if (test && st.in_anchor && args.test_x >= box.Left && args.test_x < box.Right) {
-          line.over_anchor = true;
-          if (args.test_y >= box.Top && args.test_y < box.Top + ctx.gh_height) {
-            ctx.result.anchor = st.anchor_value;
-            ctx.result.mouse_anchor = st.anchor_count;
-            ctx.result.hover_rect = box;
-          }
+        if (test && st.in_anchor) {
+          const bool over = args.test_x >= box.Left && args.test_x < box.Right;
+          if (over) line.over_anchor = true;
+          anchor_box(box, over && args.test_y >= box.Top && args.test_y < box.Top + ctx.gh_height);
         }
       }
       x += run_width;
@@ -639,12 +656,11 @@ void RenderHtml(HtmlContext& ctx, HtmlState& st, std::string_view text, const TR
           const int image_top = wrap ? rect.Top : rect.Bottom - h;
           const TRect box{x, image_top, x + w, image_top + h};
           if (paint) DrawImageKeyed(*picture, ctx.graphics, box);
-          if (test && st.in_anchor && args.test_x >= box.Left && args.test_x < box.Right &&
-              args.test_y >= box.Top && args.test_y < box.Bottom) {
-            line.over_anchor = true;
-            ctx.result.anchor = st.anchor_value;
-            ctx.result.mouse_anchor = st.anchor_count;
-            ctx.result.hover_rect = box;
+          if (test && st.in_anchor) {
+            const bool hit = args.test_x >= box.Left && args.test_x < box.Right && args.test_y >= box.Top &&
+                             args.test_y < box.Bottom;
+            if (hit) line.over_anchor = true;
+            anchor_box(box, hit);
           }
           x += w;
           line.width += w;

@@ -73,7 +73,7 @@ struct THtmlDrawResult {
   int width = 0, height = 0;
   int anchor_count = 0;
   int mouse_anchor = -1;  // anchor under the test point, from 1
-  TRect hover_rect{};     // that anchor's run
+  TRect hover_rect{};     // that anchor's extent on the line it was found on
 };
 
 // Lays out (and unless told otherwise draws) tagged text in rect with font as

@@ -199,6 +199,12 @@ TEST(HtmlLayoutTest, AnchorsHitTestAndCount) {
   r = Render(text, args);
   EXPECT_EQ(r.result.anchor, "Second");
   EXPECT_EQ(r.result.mouse_anchor, 2);
+  // The hover rectangle is the anchor's whole extent on its line, not the word under the point.
+  args.test_x = 1 + 5;
+  r = Render("<A href=\"x\">here there</A> after", args);
+  const Rendered word = Render("here ", {});
+  EXPECT_EQ(r.result.hover_rect.Left, 1);
+  EXPECT_EQ(r.result.hover_rect.Right, word.result.width - 2 + 1 + Render("there").result.width - 2);
 }
 
 TEST(HtmlLayoutTest, HoverOnlyLooksPlainButStillCounts) {
