@@ -275,8 +275,7 @@ struct HtmlContext {
   // Every line is laid out twice, and the runs' fonts repeat: measurements
   // are kept for the call, by font and text.
   std::unordered_map<std::u16string, RunMetrics> runs{};
-  std::unordered_map<std::u16string, int> line_heights{};  // by font
-  std::unordered_map<std::u16string, int> start_heights{};  // "gh" as a line starts, by font
+  std::unordered_map<std::u16string, int> line_heights{};  // "gh", by font
   // The run drawing sets the text rendering hint the heights are measured
   // with from then on; before it, heights are measured as the graphics stand.
   bool hinted = false;
@@ -324,25 +323,28 @@ const RunMetrics& MeasureRun(HtmlContext& ctx, const WideString& text, const TFo
 
 int RunWidth(HtmlContext& ctx, const WideString& text, const TFont& font) { return MeasureRun(ctx, text, font).width; }
 
+// The height of "gh" in the font; kept once the rendering hint is set.
+int LineHeight(HtmlContext& ctx, const TFont& font) {
+  if (!ctx.hinted) return MeasureTextHeight(ctx.graphics, u"gh", font);
+  auto [it, added] = ctx.line_heights.try_emplace(FontKey(font));
+  if (added) it->second = MeasureTextHeight(ctx.graphics, u"gh", font);
+  return it->second;
+}
+
 // MeasureTextHeight of the run. Text on one line is as high as any other line
 // of its font, whatever its letters, so the width's measurement tells when the
 // font's one-line height will do and a second measurement is not needed.
 int RunHeight(HtmlContext& ctx, const WideString& text, const TFont& font) {
   if (text.empty() || !ctx.hinted) return MeasureTextHeight(ctx.graphics, text, font);
-  auto [it, added] = ctx.line_heights.try_emplace(FontKey(font));
-  if (added) it->second = MeasureTextHeight(ctx.graphics, u"gh", font);
-  if (MeasureRun(ctx, text, font).height == it->second) return it->second;
+  const int line_height = LineHeight(ctx, font);
+  if (MeasureRun(ctx, text, font).height == line_height) return line_height;
   return MeasureTextHeight(ctx.graphics, text, font);
 }
 
 // A line starts as high as "gh" in the font it starts in, which a FONT tag
 // left open on an earlier line may have changed.
 int LineStartHeight(HtmlContext& ctx, const TFont& font) {
-  const std::u16string key = FontKey(font);
-  if (key == FontKey(ctx.base)) return ctx.gh_height;
-  auto [it, added] = ctx.start_heights.try_emplace(key);
-  if (added) it->second = MeasureTextHeight(ctx.graphics, u"gh", font);
-  return it->second;
+  return FontKey(font) == FontKey(ctx.base) ? ctx.gh_height : LineHeight(ctx, font);
 }
 
 void AddStyle(TFont& font, int style, bool on) { font.SetStyle(on ? (font.Style() | style) : (font.Style() & ~style)); }

@@ -40,6 +40,17 @@ void AddClass(const char* name) {
   RegisterComponentClass(name, [](TComponent* owner) { return std::make_unique<T>(owner); });
 }
 
+// Points a reference of self at value and moves the free notification from the
+// component it named to the new one; false when it already named value.
+template <class T>
+bool Relink(TComponent& self, T*& reference, T* value) {
+  if (reference == value) return false;
+  if (reference) self.RemoveFreeNotification(reference);
+  reference = value;
+  if (value) self.FreeNotification(value);
+  return true;
+}
+
 }  // namespace
 
 void RegisterSmoothControls() {
@@ -329,21 +340,13 @@ void TSmoothToggleButton::UserMouseDown(int x, int y, ws::MouseButton button) {
 }
 
 void TSmoothToggleButton::SetDropDownMenu(TPopupMenu* menu) {
-  if (drop_down_menu_ == menu) return;
-  if (drop_down_menu_) RemoveFreeNotification(drop_down_menu_);
-  drop_down_menu_ = menu;
-  if (menu) FreeNotification(menu);
+  if (!Relink(*this, drop_down_menu_, menu)) return;
   Invalidate();
 }
 
 void TSmoothToggleButton::SetDropDownControl(TWinControl* control) {
-  if (drop_down_control_ == control) return;
-  if (drop_down_control_) RemoveFreeNotification(drop_down_control_);
-  drop_down_control_ = control;
-  if (control) {
-    FreeNotification(control);
-    control->SetVisible(false);
-  }
+  if (!Relink(*this, drop_down_control_, control)) return;
+  if (control) control->SetVisible(false);
 }
 
 void TSmoothToggleButton::Notification(TComponent* component, TOperation operation) {
@@ -1163,18 +1166,12 @@ void TSmoothPanel::SetCursor(TCursor cursor) {
 }
 
 void TSmoothPanel::SetImages(TComponent* images) {
-  if (images_ == images) return;
-  if (images_) RemoveFreeNotification(images_);
-  images_ = images;
-  if (images) FreeNotification(images);
+  if (!Relink(*this, images_, images)) return;
   Invalidate();
 }
 
 void TSmoothPanel::SetPictureContainer(TGDIPPictureContainer* container) {
-  if (picture_container_ == container) return;
-  if (picture_container_) RemoveFreeNotification(picture_container_);
-  picture_container_ = container;
-  if (container) FreeNotification(container);
+  if (!Relink(*this, picture_container_, container)) return;
   Invalidate();
 }
 
