@@ -3,6 +3,7 @@
 #include "platform/vcl/sysutils.h"
 
 #include <cerrno>
+#include <cfenv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -108,14 +109,45 @@ long double StrToFloat(const String& text) {
   return v;
 }
 
+namespace {
+
+int PrintInMode(char* buf, std::size_t size, long double value, int digits, int mode) {
+  const int saved = std::fegetround();
+  std::fesetround(mode);
+  const int n = std::snprintf(buf, size, "%.*Le", digits - 1, value);
+  std::fesetround(saved);
+  return n;
+}
+
+// The class library rounds an exact half away from zero, where printf rounds it
+// to even: 74.79156494140625 must give 74.7915649414063. A tie is a value that
+// one more digit writes exactly (rounded down and up alike) ending in 5.
+void RoundedDigits(char* buf, std::size_t size, long double value, int precision) {
+  char more[64];
+  std::snprintf(more, sizeof more, "%.*Le", precision, value);
+  if (*(std::strchr(more, 'e') - 1) == '5') {
+    const int away = value < 0 ? FE_DOWNWARD : FE_UPWARD;
+    char down[64], up[64];
+    PrintInMode(down, sizeof down, value, precision + 1, FE_TOWARDZERO);
+    PrintInMode(up, sizeof up, value, precision + 1, away);
+    if (std::strcmp(down, up) == 0) {
+      PrintInMode(buf, size, value, precision, away);
+      return;
+    }
+  }
+  std::snprintf(buf, size, "%.*Le", precision - 1, value);
+}
+
+}  // namespace
+
 String FloatToStrF(long double value, int precision) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   if (value == 0) return "0";
-  // Digits rounded correctly from the extended value, then laid out as the
+  // Digits rounded once from the exact extended value, then laid out as the
   // class library's general format does.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*Le", precision - 1, value);
+  RoundedDigits(buf, sizeof buf, value, precision);
   std::string mant(buf, std::strchr(buf, 'e'));
   const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
   const bool negative = mant[0] == '-';

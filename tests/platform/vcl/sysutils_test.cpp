@@ -1,6 +1,8 @@
 // Tests of the text and number conversions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/vcl/sysutils.h"
 
 namespace quenvar {
@@ -31,6 +33,13 @@ TEST_F(SysUtilsTest, FloatToStrGeneralFormat) {
       {123456789012345.0L, '.', "123456789012345"},
       {1234567890123456.0L, '.', "1.23456789012346E15"},
       {2.5e-3L, ',', "0,0025"},
+      // An exact half at the 16th digit goes away from zero, not to the even digit.
+      {74.79156494140625L, '.', "74.7915649414063"},
+      {-74.79156494140625L, '.', "-74.7915649414063"},
+      {1234567890123.125L, ',', "1234567890123,13"},
+      {std::ldexp(1.0L, -22), '.', "2.38418579101563E-7"},
+      {std::nextafter(74.79156494140625L, 0.0L), '.', "74.7915649414062"},
+      {999999999999999.5L, '.', "1E15"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
