@@ -132,8 +132,8 @@ TEST_F(MainWindowExamplesTest, EachLoaderEndsInItsStateInBothLanguagesAndDecimal
         form->TMUser->SetText("x");
         form->ProgressBar1->Show();
         const std::string message = row.english ? (spanish ? row.spanish : row.english) : "";
-        if (!message.empty()) ws.ExpectMessage(message);
         ws.ClearRecords();
+        if (!message.empty()) ws.ExpectMessage(message);
 
         // When the message comes: the boxes are written before it or after it.
         std::size_t messages_at_length = 0;

@@ -53,7 +53,9 @@ void HeadlessWidgetset::ClearRecords() {
   messages_.clear();
   prints_.clear();
   popups_.clear();
-  failures_.clear();
+  // Failures and unanswered expectations are never cleared: a table that starts
+  // each row afresh would otherwise check only its last row.
+  for (const auto& leftover : Leftovers()) failures_.push_back("expected but not shown: " + leftover);
   script_.clear();
 }
 

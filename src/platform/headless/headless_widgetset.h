@@ -82,6 +82,8 @@ class HeadlessWidgetset final : public ws::Widgetset {
   // Unexpected dialogs, in order; with the leftover answers, what a test checks.
   const std::vector<std::string>& Failures() const { return failures_; }
   std::vector<std::string> Leftovers() const;
+  // Forgets the messages, prints and popups shown so far. Failures stay, and the
+  // answers still waiting become failures, so they reach the end of the test.
   void ClearRecords();
   const std::vector<std::string>& OpenedUrls() const { return urls_; }
   const std::vector<RecordedPopup>& Popups() const { return popups_; }

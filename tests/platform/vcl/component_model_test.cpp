@@ -393,6 +393,21 @@ TEST_F(HeadlessTest, DialogsAreAnsweredFromTheScript) {
   EXPECT_EQ(ws.Messages().back().buttons, ws::MessageButtons::YesNo);
 }
 
+// Starting a table row afresh must not hide what went wrong in the rows before:
+// a wrong message and an answer never asked for outlive ClearRecords.
+TEST(HeadlessWidgetsetRecords, ClearingKeepsWhatWentWrong) {
+  headless::HeadlessWidgetset ws;
+  TApplication app(&ws);
+  ws.ExpectMessage("right");
+  ShowMessageBox("wrong", MB_OK);
+  ws.ExpectError("never shown");
+  ws.ClearRecords();
+  EXPECT_TRUE(ws.Messages().empty());
+  EXPECT_TRUE(ws.Leftovers().empty());
+  EXPECT_EQ(ws.Failures(), (std::vector<std::string>{"message \"wrong\" where \"right\" was expected",
+                                                     "expected but not shown: error box \"never shown\""}));
+}
+
 TEST_F(HeadlessTest, RegistryKeysLiveInTheStore) {
   TRegistry reg;
   reg.RootKey = HKEY_CLASSES_ROOT;
