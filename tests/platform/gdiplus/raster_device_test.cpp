@@ -346,6 +346,37 @@ TEST(RasterHatch, EveryStyleDrawsItsPatternOnTheDeviceGrid) {
   }
 }
 
+// The named line styles, written out from their names rather than read from the
+// device's table: a line every 8 pixels through the pattern's origin.
+TEST(RasterHatch, LineStylesDrawTheirLines) {
+  const struct {
+    HatchStyle style;
+    const char* name;
+    bool (*fore)(int x, int y);
+  } styles[] = {
+      {HatchStyleHorizontal, "horizontal", [](int, int y) { return y == 0; }},
+      {HatchStyleVertical, "vertical", [](int x, int) { return x == 0; }},
+      {HatchStyleForwardDiagonal, "forward diagonal", [](int x, int y) { return x == y; }},
+      {HatchStyleBackwardDiagonal, "backward diagonal", [](int x, int y) { return x + y == 7; }},
+      {HatchStyleCross, "cross", [](int x, int y) { return x == 0 || y == 0; }},
+      {HatchStyleDiagonalCross, "diagonal cross", [](int x, int y) { return x == y || x + y == 7; }},
+  };
+  for (const auto& s : styles) {
+    SCOPED_TRACE(s.name);
+    Canvas c(24, 24);
+    TGPHatchBrush brush(s.style, 0xFF000000, 0xFFFFFFFF);
+    c.graphics.FillRectangle(&brush, 0, 0, 24, 24);
+    std::string wrong;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 24; ++x) {
+        const std::uint32_t expected = s.fore(x % 8, y % 8) ? 0xFF000000u : kWhite;
+        if (c.device.Pixel(x, y) != expected) wrong += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+      }
+    }
+    EXPECT_EQ(wrong, "");
+  }
+}
+
 TEST(RasterHatch, PatternsDifferAndPercentagesGrow) {
   auto count = [](HatchStyle s) {
     int n = 0;
