@@ -38,7 +38,9 @@ std::vector<std::string> SearchNames(const std::vector<String>& shown) {
 
 // The primer of the list's selected row, as search text; empty when no row is
 // selected.
-std::string SelectedPrimer(TListBox* list) { return ToSearchText(SelectedRowPrimer(*list->Items(), list->ItemIndex())); }
+std::string SelectedPrimer(TListBox* list) {
+  return ToSearchText(SelectedRowPrimer(*list->Items(), list->ItemIndex()));
+}
 
 // The whole selected row, as search text.
 std::string SelectedRow(TListBox* list) {

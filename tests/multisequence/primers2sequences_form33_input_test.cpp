@@ -309,7 +309,8 @@ TEST_F(MainWindowInputTest, PastesAndFilesShareTheUniqueNames) {
 // first word and made unique; a title's letters never become bases; a record
 // without bases is refused alone, and each cleaned record has its message.
 TEST_F(MainWindowInputTest, FastaTextsGiveOneRecordPerRecord) {
-  const std::string three = Write("three.txt", ">seq_A ACT gene\r\nGGGGG\r\nGGGGG\r\n>seq_B\r\nacgt\r\n>seq_C x\r\nTTTT\r\n");
+  const std::string three =
+      Write("three.txt", ">seq_A ACT gene\r\nGGGGG\r\nGGGGG\r\n>seq_B\r\nacgt\r\n>seq_C x\r\nTTTT\r\n");
   const std::string mixed =
       Write("mixed.txt", ">  \xC3\x81rbol_\xC3\xB1 de los \xC3\xA1rboles\nACNGT\n>empty one\n\n>seq_A\nCC\n>\nAA\n");
   for (const bool spanish : {false, true}) {
@@ -336,7 +337,8 @@ TEST_F(MainWindowInputTest, FastaTextsGiveOneRecordPerRecord) {
     ws.ExpectMessage(say.removed(2));
     ws.ExpectMessage(say.cannot_be_used);
     Paste(form, ">p1 pasted\nac gt\n>p2\nAANNC\n>p3\n12\n>\nTT");
-    EXPECT_EQ(MessageTexts(), (Lines{say.not_nucleotides, say.delete_others, say.removed(2), say.cannot_be_used}));
+    EXPECT_EQ(MessageTexts(),
+              (Lines{say.not_nucleotides, say.delete_others, say.removed(2), say.cannot_be_used}));
     const Lines names = form->ListFiles->Items()->Lines();
     EXPECT_EQ(Lines(names.begin() + 6, names.end()), (Lines{"p1", "p2", "Seq9"}));
     EXPECT_EQ(SequenceOfName(form->REsecuence->Text(), "p2"), "AAC");
