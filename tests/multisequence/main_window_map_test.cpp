@@ -255,7 +255,6 @@ TEST_F(MapWindowTest, EachListTicksTheFirstOccurrenceOfItsPrimer) {
   seq1.replace(599, 4, "CGTT");  // a second occurrence gets no tick of its own
   seq2.replace(299, 4, "CGTT");
   Load({"Seq1", "Seq2", "Seq3"}, {seq1, seq2, std::string(100, 'A')});
-  f->EditLengthS->SetText("4");
   const std::vector<std::pair<int, int>> ticks = {{25, 28}, {96, 99}, {0, 0}};
   const struct {
     TListBox* TForm33::*list;
