@@ -36,11 +36,7 @@ void BM_ExampleLoadOver10000Sequences(benchmark::State& state) {
   headless::HeadlessWidgetset ws;
   TApplication app(&ws);
 #endif
-  app.Title = "Quenvar";
-  Form33 = nullptr;
-  auto* form = new TForm33(&app);
-  app.Adopt(std::unique_ptr<TCustomForm>(form));
-  form->Show();
+  TForm33* form = bench::ShownMainWindow(app);
   for (auto _ : state) {
     state.PauseTiming();
     bench::LoadSequences(form, records, kSequences);

@@ -3,12 +3,23 @@
 // without going through the input handlers.
 #pragma once
 
+#include <memory>
 #include <random>
 #include <string>
 
 #include "multisequence/primers2sequences_form33.h"
 
 namespace quenvar::bench {
+
+// A new main window, owned by `app` and shown.
+inline TForm33* ShownMainWindow(TApplication& app) {
+  app.Title = "Quenvar";
+  Form33 = nullptr;
+  auto* form = new TForm33(&app);
+  app.Adopt(std::unique_ptr<TCustomForm>(form));
+  form->Show();
+  return form;
+}
 
 // `count` records "SeqN>...<" of `bases` random bases, one per line.
 inline std::string SequenceRecords(int count, int bases) {

@@ -2,13 +2,18 @@
 // of its layout by name, and its handlers grouped by concern.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "multisequence/printed_reports.h"
 #include "platform/vcl/forms.h"
 #include "smoothcontrols/smooth_controls.h"
 #include "toolkit/result_workbook.h"
 #include "toolkit/row_budget.h"
+#include "toolkit/sequence_entry.h"
 
 namespace quenvar {
 
@@ -258,6 +263,9 @@ class TForm33 : public TForm {
   void Copy3Click(TObject* sender);
   void Cut1Click(TObject* sender);
   void SelectAll1Click(TObject* sender);
+  // The most text one Open or Paste takes (the single-sequence window's limit);
+  // a test gives a smaller one.
+  std::uintmax_t InputLimitBytes = kMaxSequenceTextBytes;
 
  private:
   enum class RecordPlace { kNewLine, kSameLine, kWhole };
@@ -266,8 +274,17 @@ class TForm33 : public TForm {
   void SayInput(const char* english, const char* spanish);
   bool AskInput(const char* english, const char* spanish);
   TListBox* FocusedResultList(bool all_six) const;
+  struct NewRecord {
+    String name;  // as wanted; made unique when listed
+    String bases;
+  };
   // Lists the record under a unique name and writes it into the sequence text.
   String AddSequenceRecord(const String& wanted_name, const String& sequence, RecordPlace place);
+  // The same for several records, each on a new line.
+  void AddSequenceRecords(const std::vector<NewRecord>& records);
+  void TakeOpenedBases(const String& name, std::string_view text, std::vector<NewRecord>& records);
+  void PasteOneSequence(const String& clipboard);
+  void PasteFastaRecords(const String& clipboard);
   void ShowSequenceCount();
 
   // Hand-over: the selected primers sent to a new analysis window, and the

@@ -7,6 +7,7 @@
 
 #include "analysis/primersanalysis_form26.h"
 #include "multisequence/primers2sequences_form33.h"
+#include "multisequence/search_list_rows.h"
 #include "platform/widgetset/widgetset.h"
 
 namespace quenvar {
@@ -25,13 +26,6 @@ constexpr const char* kPairShownEs = "Se muestran los cebadores sentido y antise
 
 bool HasRows(const TListBox* list) { return list->Count() > 0; }
 bool HasSelection(const TListBox* list) { return list->ItemIndex() != -1; }
-
-// The first `length` characters of a list row: the primer in front of a
-// result row's ";", or a whole primer row; empty for a length of 0 or below.
-String PrimerOfRow(TListBox* list, int length) {
-  const String row = list->Items()->Get(list->ItemIndex());
-  return row.substr(0, Utf8Offset(row, length));
-}
 
 }  // namespace
 
@@ -83,9 +77,8 @@ void TForm33::BitBtn7Click(TObject*) {
     form->ListBox1->Clear();
     form->BtnAnalysisClick(form->BtnAnalysis);
   };
-  const auto write_box = [this](TForm26* form, TEdit* box, TListBox* list) {
-    // Read for every row: a length changed since the search cuts at the new one.
-    form->WritePrimerBox(box, PrimerOfRow(list, StrToInt(EditLengthS->Text())));
+  const auto write_box = [](TForm26* form, TEdit* box, TListBox* list) {
+    form->WritePrimerBox(box, SelectedRowPrimer(*list->Items(), list->ItemIndex()));
   };
 
   if (PanelDelIn->Visible()) {

@@ -6,10 +6,16 @@
 //
 // Sections: registration - messages - records - Open - Paste and its questions -
 // removal - clipboard commands.
+#include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "multisequence/primers2sequences_form33.h"
+#include "multisequence/search_list_rows.h"
 #include "multisequence/sequence_records.h"
 #include "toolkit/funcionquitaespaciosnumeros.h"
 #include "toolkit/funciontiposecuencia.h"
@@ -94,6 +100,26 @@ String TForm33::AddSequenceRecord(const String& wanted_name, const String& seque
   return name;
 }
 
+// Many records at once: the text is written and the names listed in one change
+// each, so a file of 100,000 records costs no copy of the text per record.
+void TForm33::AddSequenceRecords(const std::vector<NewRecord>& records) {
+  std::vector<String> names = ListFiles->Items()->Lines();
+  RecordNamer namer(names);
+  String text = REsecuence->Text();
+  std::size_t size = text.size();
+  for (const NewRecord& r : records) size += r.name.size() + r.bases.size() + 16;
+  text.reserve(size);
+  names.reserve(names.size() + records.size());
+  for (const NewRecord& r : records) {
+    names.push_back(namer.Name(r.name));
+    if (!text.empty()) text += "\r\n";
+    ((text += names.back()) += '>') += r.bases;
+    text += '<';
+  }
+  ListFiles->Items()->TakeLines(std::move(names));
+  REsecuence->SetText(text);
+}
+
 void TForm33::ShowSequenceCount() {
   SmoothLabelLength->Caption.SetText("Number of sequences: " + std::to_string(ListFiles->Count()));
   SmoothLabelLength->SetVisible(true);
@@ -101,27 +127,55 @@ void TForm33::ShowSequenceCount() {
 
 // ---------------------------------------------------------------- Open
 
+// The checks of the single-sequence window come first: a file larger than a
+// window takes is refused before it is read, a binary one once it is read.
 void TForm33::ButtonABRIRClick(TObject*) {
   if (!OpenDialog1->Execute()) return;
+  const String path = OpenDialog1->FileName;
+  std::error_code error;
+  if (const auto bytes = std::filesystem::file_size(path, error); !error && bytes > InputLimitBytes) {
+    Application->MessageBox(SequenceTooLargeMessage(InputInSpanish()), kProductName, MB_OK);
+    return;
+  }
   ListFiles->SetVisible(true);
   LabelFile->SetVisible(true);
-  const String path = OpenDialog1->FileName;
-  String text = FuncionQuitaEspaciosNumeros(UpperCase(ReadSequenceFile(path)));
-  if (FuncionTipoSecuencia(text) != 1) {
-    REPaste->SetText(text);
-    RemoveForNucA->Click();
-    text = REPaste->Text();
-  }
-  REPaste->Clear();
-  ListBox15->Clear();
-  if (text.empty()) {
+  const String text = ReadSequenceFile(path);
+  if (HoldsBinaryCharacters(text)) {
     SayInput(kCannotBeUsed.english, kCannotBeUsed.spanish);
     return;
   }
-  AddSequenceRecord(FileRecordName(path), text, RecordPlace::kNewLine);
+  std::vector<NewRecord> records;
+  if (IsPlainTextSequencePath(path) && FastaTitleCount(text) > 0) {
+    // One record per FASTA record, named by its title.
+    for (const FastaRecord& r : SplitFastaRecords(text)) {
+      TakeOpenedBases(r.name.empty() ? FileRecordName(path) : String(r.name), r.body, records);
+    }
+  } else {
+    TakeOpenedBases(FileRecordName(path), text, records);
+  }
+  REPaste->Clear();
+  ListBox15->Clear();
+  if (records.empty()) return;
+  AddSequenceRecords(records);
   DibujaSecuencia->Click();
   ShowSequenceCount();
   if (ListFiles->Count() >= 2) LabelOpen->SetVisible(false);
+}
+
+// A file's text cleaned into bases, without questions; a text left empty is
+// refused on its own.
+void TForm33::TakeOpenedBases(const String& name, std::string_view text, std::vector<NewRecord>& records) {
+  String bases = FuncionQuitaEspaciosNumeros(UpperCase(String(text)));
+  if (FuncionTipoSecuencia(bases) != 1) {
+    REPaste->SetText(bases);
+    RemoveForNucA->Click();
+    bases = REPaste->Text();
+  }
+  if (bases.empty()) {
+    SayInput(kCannotBeUsed.english, kCannotBeUsed.spanish);
+    return;
+  }
+  records.push_back({name, std::move(bases)});
 }
 
 // ---------------------------------------------------------------- Paste and its questions
@@ -132,8 +186,22 @@ void TForm33::Paste3Click(TObject*) {
     return;
   }
   if (!REsecuence->Focused()) return;
+  const String clipboard = Clipboard()->AsText();
+  if (clipboard.size() > InputLimitBytes) {
+    Application->MessageBox(SequenceTooLargeMessage(InputInSpanish()), kProductName, MB_OK);
+    return;
+  }
+  if (FastaTitleCount(clipboard) > 0) {
+    PasteFastaRecords(clipboard);
+  } else {
+    PasteOneSequence(clipboard);
+  }
+  if (ListFiles->Count() >= 2) LabelOpen->SetVisible(false);
+}
+
+void TForm33::PasteOneSequence(const String& clipboard) {
   Label5->SetCaption("Paste");
-  REPaste->SetText(PastedText(Clipboard()->AsText()));
+  REPaste->SetText(PastedText(clipboard));
   const String cleaned = FuncionQuitaEspaciosNumeros(REPaste->Text());
   if (FuncionTipoSecuencia(cleaned) != 1) {
     TipoSec->Click();
@@ -149,7 +217,49 @@ void TForm33::Paste3Click(TObject*) {
     ShowSequenceCount();
     REPaste->Clear();
   }
-  if (ListFiles->Count() >= 2) LabelOpen->SetVisible(false);
+}
+
+// A pasted FASTA text: the questions are asked once for the whole paste, when
+// any record holds other characters; each such record then has its removal
+// message, and a record left without bases its refusal.
+void TForm33::PasteFastaRecords(const String& clipboard) {
+  const std::vector<FastaRecord> split = SplitFastaRecords(clipboard);
+  std::vector<String> cleaned;
+  std::vector<bool> foreign;
+  cleaned.reserve(split.size());
+  foreign.reserve(split.size());
+  for (const FastaRecord& r : split) {
+    cleaned.push_back(FuncionQuitaEspaciosNumeros(PastedText(String(r.body))));
+    foreign.push_back(FuncionTipoSecuencia(cleaned.back()) != 1);
+  }
+  if (std::find(foreign.begin(), foreign.end(), true) != foreign.end() &&
+      (!AskInput(kNotNucleotides.english, kNotNucleotides.spanish) ||
+       !AskInput(kDeleteOthers.english, kDeleteOthers.spanish))) {
+    SayInput(kCannotBeUsed.english, kCannotBeUsed.spanish);
+    return;
+  }
+  std::vector<NewRecord> records;
+  for (std::size_t i = 0; i < split.size(); ++i) {
+    if (foreign[i]) {
+      REPaste->SetText(cleaned[i]);
+      RemoveForNucA->Click();
+      cleaned[i] = REPaste->Text();
+    }
+    if (cleaned[i].empty()) {
+      SayInput(kCannotBeUsed.english, kCannotBeUsed.spanish);
+      continue;
+    }
+    records.push_back({String(split[i].name), std::move(cleaned[i])});
+  }
+  REPaste->Clear();
+  if (records.empty()) return;
+  ListFiles->SetVisible(true);
+  LabelFile->SetVisible(true);
+  LabelTipeA->SetCaption("Nucleotide");
+  AddSequenceRecords(records);
+  DibujaSecuencia->Click();
+  ShowSequenceCount();
+  ListSize->Click();
 }
 
 void TForm33::TipoSecClick(TObject*) {
@@ -209,7 +319,7 @@ void TForm33::Copy3Click(TObject*) {
   }
   TListBox* list = FocusedResultList(true);
   if (!list || list->ItemIndex() < 0) return;
-  EditTemporal->SetText(String(RowPrimer(list->Items()->Get(list->ItemIndex()))));
+  EditTemporal->SetText(SelectedRowPrimer(*list->Items(), list->ItemIndex()));
   EditTemporal->SelectAll();
   EditTemporal->CopyToClipboard();
 }

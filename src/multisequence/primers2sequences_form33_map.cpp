@@ -36,14 +36,16 @@ std::vector<std::string> SearchNames(const std::vector<String>& shown) {
   return names;
 }
 
-// The first `length` characters of the list's selected row, as search text;
-// empty when no row is selected.
-std::string SelectedRowStart(TListBox* list, int length) {
+// The primer of the list's selected row, as search text; empty when no row is
+// selected.
+std::string SelectedPrimer(TListBox* list) {
+  return ToSearchText(SelectedRowPrimer(*list->Items(), list->ItemIndex()));
+}
+
+// The whole selected row, as search text.
+std::string SelectedRow(TListBox* list) {
   const int row = list->ItemIndex();
-  if (row < 0 || length <= 0) return {};
-  std::string text = ToSearchText(list->Items()->Get(row));
-  if (text.size() > static_cast<std::size_t>(length)) text.resize(static_cast<std::size_t>(length));
-  return text;
+  return row < 0 || row >= list->Count() ? std::string() : ToSearchText(list->Items()->Get(row));
 }
 
 void DrawBox(TCanvas* canvas, const MapBox& box) { canvas->Rectangle(box.left, box.top, box.right, box.bottom); }
@@ -132,12 +134,12 @@ void TForm33::DrawMap(const ShownMap& map) {
 
 // Deselects the other five lists, redraws the map and ticks, in green, where the
 // row's primer (or the stretch an antisense primer matches) first occurs in each
-// sequence. A primer length that is not a number raises before the map changes.
+// sequence.
 void TForm33::HighlightPrimer(TListBox* clicked, bool antisense) {
   for (TListBox* list : {LBDifferent, LBSame, LBDifferentAS, LBSameAS, LBSameAllS, LBSameAllAS}) {
     if (list != clicked) list->SetItemIndex(-1);
   }
-  std::string primer = SelectedRowStart(clicked, StrToInt(EditLengthS->Text()));
+  std::string primer = SelectedPrimer(clicked);
   if (antisense) primer = SearchTextReverseComplement(primer);
   const ShownMap map(*this);
   DrawMap(map);
@@ -174,10 +176,9 @@ void TForm33::ShowLengthPolymorphismPair(TListBox* clicked) {
   for (TListBox* list : {ListBoxSense, ListBoxAntiSense, LBSEQ}) {
     if (list != clicked) list->SetItemIndex(row);
   }
-  const int length = StrToInt(EditLengthS->Text());
-  const std::string sense = SelectedRowStart(ListBoxSense, length);
-  const std::string downstream = SearchTextReverseComplement(SelectedRowStart(ListBoxAntiSense, length));
-  const std::string pair_row = SelectedRowStart(LBSEQ, INT_MAX);
+  const std::string sense = SelectedPrimer(ListBoxSense);
+  const std::string downstream = SearchTextReverseComplement(SelectedPrimer(ListBoxAntiSense));
+  const std::string pair_row = SelectedRow(LBSEQ);
   const PairNames pair = LengthPolymorphismRowNames(pair_row);
   const ShownMap map(*this);
   DrawMap(map);

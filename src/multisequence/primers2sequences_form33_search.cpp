@@ -230,12 +230,14 @@ void TForm33::ListSizeClick(TObject*) {
 // ---------------------------------------------------------------- best-SNP pairs
 
 // Pairs of unique primers that differ at most in their last base; nothing in
-// the window clicks it. The lines are compared by characters, as search text.
+// the window clicks it. The lines are compared by characters, as search text;
+// the primer length is the rows' own (one search's rows share it), not the box.
 void TForm33::BtnBestPrimersClick(TObject*) {
-  const int length = StrToInt(EditLengthS->Text());
   const std::pair<TListBox*, TListBox*> lists[] = {{LBDifferent, LBBestS}, {LBDifferentAS, LBBestAS}};
   for (const auto& [from, to] : lists) {
-    BestSnpPairsResult pairs = BestSnpPairs(SearchRowsOfList(*from->Items()), length, SearchRowBudget());
+    const RowBlock rows = SearchRowsOfList(*from->Items());
+    const int length = rows.Empty() ? 0 : static_cast<int>(PrimerOfRow(rows[0]).size());
+    BestSnpPairsResult pairs = BestSnpPairs(rows, length, SearchRowBudget());
     ShowSearchRows(*to->Items(), std::move(pairs.pairs));
   }
 }

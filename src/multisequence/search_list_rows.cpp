@@ -51,4 +51,9 @@ RowBlock SearchRowsOfList(const TStrings& list) {
 
 std::string_view PrimerOfRow(std::string_view row) { return row.substr(0, row.find(';')); }
 
+String SelectedRowPrimer(const TStrings& rows, int selected) {
+  if (selected < 0 || selected >= rows.Count()) return {};
+  return String(PrimerOfRow(rows.Get(selected)));
+}
+
 }  // namespace quenvar

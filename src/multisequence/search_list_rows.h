@@ -30,9 +30,14 @@ void ShowSearchRows(TStrings& list, RowBlock&& rows);
 // The rows of a list in search text, for a search that reads a listed result.
 RowBlock SearchRowsOfList(const TStrings& list);
 
-// The primer a listed row holds, which readers take from the row itself (so a
-// later change of the length box does not change it): the text before the
-// first ";" of an identical/unique row, or the whole of a primer list's row.
+// The primer a listed row holds, which every reader (map, segments, copy,
+// hand-over) takes from the row itself, so the length box as it stands at a
+// click never changes it: the text before the first ";" of an identical/unique
+// row, or the whole of a primer list's row.
 std::string_view PrimerOfRow(std::string_view row);
+
+// The primer of row `selected` of `rows`, in the window's text; empty when no
+// row is selected.
+String SelectedRowPrimer(const TStrings& rows, int selected);
 
 }  // namespace quenvar

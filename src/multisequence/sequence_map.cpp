@@ -46,7 +46,7 @@ long double ScaledX(std::int64_t position, float scale) {
 
 MapSequences::MapSequences(std::string_view text, const std::vector<std::string>& names) {
   std::size_t longest_name = 0;
-  for (const std::string& name : names) longest_name = std::max(longest_name, name.size());
+  for (const std::string& name : names) longest_name = std::max(longest_name, WithoutLeadingBlanks(name).size());
   const std::vector<std::size_t> gts = Occurrences(text, '>');
   const std::vector<std::size_t> lts = Occurrences(text, '<');
 
@@ -58,8 +58,11 @@ MapSequences::MapSequences(std::string_view text, const std::vector<std::string>
     const std::size_t limit = g > longest_name ? g - longest_name : 0;
     std::size_t s = g;
     while (s > limit && !EndsTitle(text[s - 1]) && text[s - 1] != '>') --s;
-    if (s > 0 && !EndsTitle(text[s - 1])) continue;
-    bodies.try_emplace(text.substr(s, g - s), g + 1);
+    // Blanks typed before a title do not belong to it.
+    std::size_t before = s;
+    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+    if (before > 0 && !EndsTitle(text[before - 1])) continue;
+    bodies.try_emplace(WithoutLeadingBlanks(text.substr(s, g - s)), g + 1);
   }
 
   bases_.reserve(names.size());
@@ -68,7 +71,7 @@ MapSequences::MapSequences(std::string_view text, const std::vector<std::string>
     std::string_view bases;
     if (!IndexableName(name)) {
       bases = cleaned_.emplace_back(SequenceOfName(text, name));
-    } else if (const auto found = bodies.find(name); found != bodies.end()) {
+    } else if (const auto found = bodies.find(WithoutLeadingBlanks(name)); found != bodies.end()) {
       const std::size_t start = found->second;
       const auto lt = std::lower_bound(lts.begin(), lts.end(), start);
       const std::size_t end = lt == lts.end() ? text.size() : *lt;

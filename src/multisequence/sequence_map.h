@@ -13,8 +13,9 @@ namespace quenvar {
 
 // The sequence of each entry of the file list, found through one index of the
 // record titles built once per drawing. An entry finds what SequenceOfName finds:
-// the first record whose whole title is the entry's text, without any ">" inside
-// it; an entry that names no record has an empty sequence.
+// the first record whose whole title (blanks typed before it aside) is the
+// entry's text, without any ">" inside it; an entry that names no record has an
+// empty sequence.
 class MapSequences {
  public:
   // Views into `text`, which must outlive this object.

@@ -26,14 +26,30 @@ std::vector<WalkedRecord> WalkSequenceRecords(std::string_view text, std::size_t
   return records;
 }
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Whether a title may start at `at`: at the start of the text, or after a "<"
+// or a line break and any blanks.
+bool StartsTitle(std::string_view text, std::size_t at) {
+  while (at > 0 && IsBlank(text[at - 1])) --at;
+  return at == 0 || text[at - 1] == '<' || text[at - 1] == '\n' || text[at - 1] == '\r';
+}
+
+}  // namespace
+
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  std::size_t from = 0;
+  while (from < text.size() && IsBlank(text[from])) ++from;
+  return text.substr(from);
+}
+
 std::string SequenceOfName(std::string_view text, std::string_view name) {
-  std::string key(name);
+  std::string key(WithoutLeadingBlanks(name));
   key += '>';
   std::size_t at = text.find(key);
-  while (at != std::string_view::npos && at > 0 && text[at - 1] != '<' && text[at - 1] != '\n' &&
-         text[at - 1] != '\r') {
-    at = text.find(key, at + 1);
-  }
+  while (at != std::string_view::npos && !StartsTitle(text, at)) at = text.find(key, at + 1);
   if (at == std::string_view::npos) return {};
   const std::size_t start = at + key.size();
   const std::size_t lt = text.find('<', start);
@@ -53,18 +69,28 @@ std::string FileRecordName(std::string_view path) {
 }
 
 std::string ListedRecordName(std::string_view wanted, const std::vector<std::string>& listed) {
-  std::string name;
-  std::copy_if(wanted.begin(), wanted.end(), std::back_inserter(name), [](char c) { return c != '>' && c != '<'; });
-  if (name.empty()) name = "Seq" + std::to_string(listed.size() + 1);
-  const auto taken = [&](const std::string& n) { return std::find(listed.begin(), listed.end(), n) != listed.end(); };
-  if (!taken(name)) return name;
-  for (std::size_t k = 2;; ++k) {
-    std::string numbered = name + "_" + std::to_string(k);
-    if (!taken(numbered)) return numbered;
-  }
+  return RecordNamer(listed).Name(wanted);
 }
 
-std::string_view RowPrimer(std::string_view row) { return row.substr(0, row.find(';')); }
+RecordNamer::RecordNamer(const std::vector<std::string>& listed)
+    : taken_(listed.begin(), listed.end()), count_(listed.size()) {}
+
+std::string RecordNamer::Name(std::string_view wanted) {
+  std::string name;
+  std::copy_if(wanted.begin(), wanted.end(), std::back_inserter(name), [](char c) { return c != '>' && c != '<'; });
+  if (name.empty()) name = "Seq" + std::to_string(count_ + 1);
+  ++count_;
+  if (taken_.insert(name).second) return name;
+  // Names only ever join the taken ones, so a number tried once stays taken.
+  std::size_t& k = next_number_.try_emplace(name, 2).first->second;
+  for (;; ++k) {
+    std::string numbered = name + "_" + std::to_string(k);
+    if (taken_.insert(numbered).second) {
+      ++k;
+      return numbered;
+    }
+  }
+}
 
 PairLists BuildPairLists(const std::vector<std::string>& file_names) {
   PairLists lists;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace quenvar {
@@ -24,8 +26,12 @@ std::vector<WalkedRecord> WalkSequenceRecords(std::string_view text, std::size_t
 // The sequence of the record named `name`: from after the first name + ">" that is a
 // whole title (at the start of the text, after a "<" or after a line break, so "A"
 // never finds "DNA>") up to the next "<" (or the end), with any ">" left out. Empty
-// when the text holds no such record.
+// when the text holds no such record. Blanks typed before a title, and before the
+// name, are not part of it: " Seq2>" is the record Seq2.
 std::string SequenceOfName(std::string_view text, std::string_view name);
+
+// A name or title without the blanks (spaces, tabs) in front of it.
+std::string_view WithoutLeadingBlanks(std::string_view text);
 
 // The name an opened file gives its record: the file's own name (after the last "/"
 // or "\") up to its first ".".
@@ -37,9 +43,18 @@ std::string FileRecordName(std::string_view path);
 // every listed name is unique.
 std::string ListedRecordName(std::string_view wanted, const std::vector<std::string>& listed);
 
-// The primer of a result row: the row up to its first ";" (a row of the identical
-// and unique lists), or the whole row.
-std::string_view RowPrimer(std::string_view row);
+// ListedRecordName for many records in a row, each name given counting as listed
+// for the next; hashed, so the records of a large file are named in linear time.
+class RecordNamer {
+ public:
+  explicit RecordNamer(const std::vector<std::string>& listed);
+  std::string Name(std::string_view wanted);
+
+ private:
+  std::unordered_set<std::string> taken_;
+  std::unordered_map<std::string, std::size_t> next_number_;  // where "_k" tries resume
+  std::size_t count_;
+};
 
 // The hidden pair lists: for each entry i and each entry j of the file list whose
 // texts differ, i's text in `first` and j's in `second`.

@@ -1,6 +1,7 @@
 // Sequence toolkit: checks of a text before a window takes it as a sequence.
 #include "toolkit/sequence_entry.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quenvar {
@@ -62,6 +63,31 @@ String WithoutFastaTitles(std::string_view text) {
     kept.append(text.substr(start, next - start));
   });
   return kept;
+}
+
+std::vector<FastaRecord> SplitFastaRecords(std::string_view text) {
+  std::vector<FastaRecord> records;
+  bool open = false;  // the last record's body is still being read
+  std::size_t body_start = 0;
+  ForEachLine(text, [&](std::size_t start, std::size_t end, std::size_t next) {
+    if (text[start] != '>') return;
+    if (open) {
+      records.back().body = text.substr(body_start, start - body_start);
+    } else if (text.substr(0, start).find_first_not_of(" \t\r\n") != std::string_view::npos) {
+      records.push_back({{}, text.substr(0, start)});
+    }
+    std::string_view title = text.substr(start + 1, end - start - 1);
+    title.remove_prefix(std::min(title.find_first_not_of(" \t"), title.size()));
+    records.push_back({title.substr(0, title.find_first_of(" \t")), {}});
+    open = true;
+    body_start = next;
+  });
+  if (open) {
+    records.back().body = text.substr(body_start);
+  } else if (text.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+    records.push_back({{}, text});
+  }
+  return records;
 }
 
 int ProgressAfterSteps(int position, std::uint64_t steps, int maximum) {

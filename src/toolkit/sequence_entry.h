@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/vcl/sysutils.h"
 
@@ -45,6 +46,19 @@ int FastaTitleCount(std::string_view text);
 // The text without its title lines (each with its line break), so the letters
 // of a title never join the sequence.
 String WithoutFastaTitles(std::string_view text);
+
+// One record of a FASTA text. `name` is the first word of its title line (after
+// the ">" and any blanks); empty for a bare ">" and for the lines before the
+// first title. `body` runs from the line after the title up to the next title
+// line, line breaks included: a title's letters never join the bases.
+struct FastaRecord {
+  std::string_view name;
+  std::string_view body;
+};
+// The records of a text whose lines start with ">" (FASTA titles). Lines before
+// the first title make a record without a name when they hold more than blanks
+// and line breaks; a text without titles is one such record.
+std::vector<FastaRecord> SplitFastaRecords(std::string_view text);
 
 // The progress bar after `steps` single steps from `position`, a step onto the
 // maximum setting it back to 10; the removal walks its text in one pass and

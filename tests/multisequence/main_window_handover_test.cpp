@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/primersanalysis_form26.h"
@@ -200,44 +201,57 @@ TEST_F(MainWindowHandOverTest, TheListsCopyInTheirOrder) {
   EXPECT_EQ(Form26->Edit1->Text(), "");
 }
 
-// The primer is cut at the length box as it stands when the button is
-// clicked; a length past the row takes the whole row, one of 0 or below an
-// empty box; a length that is no number stops the hand-over with the error
-// box after the window has opened.
-TEST_F(MainWindowHandOverTest, TheLengthBoxCutsTheRow) {
-  struct Row {
-    const char* length;
-    std::string sense;
-  };
-  const Row rows[] = {{"18", "ACGTACGTACGTACGTAC"}, {"5", "ACGTA"}, {"40", "ACGTACGTACGTACGTAC;Seq1>;"},
-                      {"0", ""}, {"-3", ""}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.length);
+// The row is the primer, whatever the length box holds when the button is
+// clicked (longer, shorter, none, no number): the same pair reaches the
+// analysis window, in both modes, and no error box shows.
+TEST_F(MainWindowHandOverTest, TheRowIsThePrimerWhateverTheLengthBox) {
+  for (const char* length : {"18", "5", "40", "0", "-3", "", "1x"}) {
+    SCOPED_TRACE(length);
     SetUp();
     TForm33* f = Open(false);
     Fill(f->LBSame, {"ACGTACGTACGTACGTAC;Seq1>;"}, 0);
-    f->EditLengthS->SetText(row.length);
+    Fill(f->LBDifferentAS, {"CCCCGGGGTTTTAAAACG;Seq1>;"}, 0);
+    const TNotifyEvent rule = std::exchange(f->EditLengthS->OnChange, nullptr);
+    f->EditLengthS->SetText(length);
     ws.ExpectMessage(kQuestionEn, IDYES);
-    // A run with a ";" in the sense box, or with both boxes empty, has its say.
-    if (row.sense.find(';') != std::string::npos) ws.ExpectMessage(kBadSense);
-    if (row.sense.empty()) ws.ExpectMessage("Write one oligonucleotide sequence");
     User::Click(f->BitBtn7);
-    EXPECT_EQ(Form26->Edit1->Text(), row.sense);
+    EXPECT_EQ(Form26->Edit1->Text(), "ACGTACGTACGTACGTAC");
+    EXPECT_EQ(Form26->Edit12->Text(), "CCCCGGGGTTTTAAAACG");
+    EXPECT_GT(Form26->ListBox3->Count(), 0);  // the pair was analysed
+
+    f->PanelDelIn->Show();
+    Fill(f->ListBoxSense, {"ACGTACGTACGTACGTACGT"}, 0);
+    Fill(f->ListBoxAntiSense, {"CCCCGGGGTTTTAAAACGCG"}, 0);
+    Fill(f->LBSEQ, {"Seq1>=230-Seq2>=229"}, 0);
+    ws.ExpectMessage(kQuestionEn, IDYES);
+    ws.ExpectMessage(kPairEn);
+    User::Click(f->BitBtn7);
+    EXPECT_EQ(Form26->Edit1->Text(), "ACGTACGTACGTACGTACGT");
+    EXPECT_EQ(Form26->Edit12->Text(), "CCCCGGGGTTTTAAAACGCG");
+    f->EditLengthS->OnChange = rule;
     TearDown();
   }
+}
 
-  SetUp();
+// A search's row handed over after the length box has changed: the analysis
+// window gets the searched primer, not the row cut at the new length.
+TEST_F(MainWindowHandOverTest, ASearchedRowHandsOverItsPrimerAfterTheBoxChanges) {
   TForm33* f = Open(false);
-  Fill(f->LBSame, {"ACGTACGTACGTACGTAC;Seq1>;"}, 0);
-  f->EditLengthS->SetText("1x");
+  f->ListFiles->Items()->Add("Seq1");
+  f->ListFiles->Items()->Add("Seq2");
+  f->REsecuence->SetText("Seq1>CGTTACGGTACCATGGTA<\r\nSeq2>CGTTACGGTACCATGGTA<");
+  f->ComboTM->SetText("Basic");
+  for (auto [box, text] : {std::pair{f->EditGCS, "50"}, {f->EdRangeGC, "0"}, {f->TMUser, "54"}, {f->TMvar, "0"}}) {
+    box->SetText(text);
+  }
+  User::Click(f->BtnPRIMERS);
+  ASSERT_EQ(f->LBSame->Count(), 2);
+  f->EditLengthS->SetText("25");
+  User::SelectRow(f->LBSame, 0);
   ws.ExpectMessage(kQuestionEn, IDYES);
-  ws.ExpectError("'1x' is not a valid integer value");
   User::Click(f->BitBtn7);
-  ASSERT_EQ(AnalysisWindows().size(), 1u);
-  EXPECT_TRUE(Form26->Visible());
-  EXPECT_EQ(Form26->LabelLanguaje->Caption(), "En");
-  EXPECT_EQ(Form26->Edit1->Text(), "");
-  EXPECT_TRUE(Form26->BtnAnalysis->Visible());  // the analysis never ran
+  EXPECT_EQ(Form26->Edit1->Text(), "CGTTACGGTACCATGGTA");
+  EXPECT_EQ(Form26->Edit2->Text(), "18");
 }
 
 // Writing both boxes runs no analysis of its own: a bad sense primer beside a
@@ -329,11 +343,10 @@ TEST_F(MainWindowHandOverTest, LengthPolymorphismModePaths) {
   f->PanelDelIn->Show();
   Fill(f->ListBoxSense, {"ACGTACGTACGTACGTACGT"}, 0);
   Fill(f->ListBoxAntiSense, {"TTTTGGGGCCCCAAAATTGG"});
-  f->EditLengthS->SetText("12");
   ws.ExpectMessage(kQuestionEn, IDYES);
   ws.ExpectMessage(kPairEn);
   User::Click(f->BitBtn7);
-  EXPECT_EQ(Form26->Edit1->Text(), "ACGTACGTACGT");
+  EXPECT_EQ(Form26->Edit1->Text(), "ACGTACGTACGTACGTACGT");
   EXPECT_EQ(Form26->Edit12->Text(), "");
 }
 

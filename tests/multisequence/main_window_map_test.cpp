@@ -85,17 +85,19 @@ TEST(SequenceMapGeometryTest, FirstPositionAndRowNames) {
 }
 
 // The index finds exactly what the key lookup finds, for every listed name, on
-// texts with stray ">", missing "<", names inside other names and line breaks.
+// texts with stray ">", missing "<", names inside other names, line breaks and
+// blanks typed before a name.
 TEST(SequenceMapIndexTest, FindsWhatTheKeyLookupFinds) {
   std::mt19937 random(11);
-  const std::string alphabet = "ACGT>>\r\n<";
-  const Lines pool = {"Seq1", "Seq10", "eq1", "A", "DNA", "", "Seq1>", "x\ny", "S<1", "Seq2"};
+  const std::string alphabet = "ACGT>>\r\n< \t";
+  const Lines pool = {"Seq1", "Seq10", "eq1", "A", "DNA", "", "Seq1>", "x\ny", "S<1", "Seq2", " Seq2", "a b", "b"};
   for (int round = 0; round < 400; ++round) {
     SCOPED_TRACE(round);
     std::string text;
     const int records = static_cast<int>(random() % 6);
     for (int r = 0; r < records; ++r) {
       if (random() % 3 == 0) text += "\r\n";
+      if (random() % 4 == 0) text += random() % 2 ? " " : "\t ";
       text += pool[random() % pool.size()] + ">";
       const int length = static_cast<int>(random() % 12);
       for (int i = 0; i < length; ++i) text += alphabet[random() % (random() % 4 ? 4 : alphabet.size())];
@@ -189,6 +191,17 @@ TEST_F(MapWindowTest, DrawsEachRowFromTheWorkedValues) {
   EXPECT_EQ(std::pair(band.Texts()[1].x, band.Texts()[1].y), (std::pair{25, 20}));
 }
 
+// Blanks typed before a name do not hide its record from the map.
+TEST_F(MapWindowTest, BlanksTypedBeforeANameAreNotPartOfIt) {
+  for (const char* name : {"Seq1", "Seq2", "Seq3"}) f->ListFiles->Items()->Add(name);
+  f->REsecuence->SetText("Seq1>ACGT< Seq2>GGGG<\r\n\t  Seq3>CC<");
+  f->DibujaSecuencia->Click();
+  const headless::RasterImage band = Rows(0, 3);
+  ASSERT_EQ(band.Texts().size(), 3u);
+  EXPECT_EQ(band.Texts()[1].text, "Seq2>Sequence length: 4 nt");
+  EXPECT_EQ(band.Texts()[2].text, "Seq3>Sequence length: 2 nt");
+}
+
 // Every row is drawn, however many: the picture keeps operations, and a band
 // replays only the rows it shows.
 TEST_F(MapWindowTest, ABandOfAManyRowMapShowsItsOwnRows) {
@@ -242,18 +255,17 @@ TEST_F(MapWindowTest, EachListTicksTheFirstOccurrenceOfItsPrimer) {
   seq1.replace(599, 4, "CGTT");  // a second occurrence gets no tick of its own
   seq2.replace(299, 4, "CGTT");
   Load({"Seq1", "Seq2", "Seq3"}, {seq1, seq2, std::string(100, 'A')});
-  f->EditLengthS->SetText("4");
   const std::vector<std::pair<int, int>> ticks = {{25, 28}, {96, 99}, {0, 0}};
   const struct {
     TListBox* TForm33::*list;
     const char* row;
   } lists[] = {
-      {&TForm33::LBDifferent, "CGTTGG;Seq1"},
-      {&TForm33::LBSame, "CGTTGG;Seq1;Seq2"},
+      {&TForm33::LBDifferent, "CGTT;Seq1>;"},
+      {&TForm33::LBSame, "CGTT;Seq1>;CGTT;\r\nSeq2>;"},
       {&TForm33::LBSameAllS, "CGTT"},
-      {&TForm33::LBDifferentAS, "AACGCC;Seq1"},
+      {&TForm33::LBDifferentAS, "AACG;Seq1>;"},
       {&TForm33::LBSameAS, "AACG"},
-      {&TForm33::LBSameAllAS, "AACGTT"},
+      {&TForm33::LBSameAllAS, "AACG"},
   };
   for (const auto& l : lists) {
     TListBox* list = f->*l.list;
@@ -278,32 +290,44 @@ TEST_F(MapWindowTest, EachListTicksTheFirstOccurrenceOfItsPrimer) {
   }
 }
 
-// The length box is read at the click: a longer primer no longer matches, and a
-// box that is no number reaches the error box with the map left as it was.
-TEST_F(MapWindowTest, TheLengthBoxDecidesThePrimer) {
+// The row is the primer, whatever the length box holds at the click: a longer,
+// shorter, empty or non-numeric length ticks the same places and raises nothing.
+TEST_F(MapWindowTest, TheRowDecidesThePrimer) {
   std::string seq1(200, 'A');
   seq1.replace(49, 6, "CGTTAC");
   Load({"Seq1", "Seq2"}, {seq1, std::string(100, 'C') + "CGTTGG"});
-  f->LBSame->Items()->Add("CGTTGG;Seq2");
-  f->LBSame->SetItemIndex(0);
-  f->LBDifferent->Items()->Add("CGTT");
-  f->LBDifferent->SetItemIndex(0);
-
-  f->EditLengthS->SetText("4");
-  User::SelectRow(f->LBSame, 0);
-  EXPECT_EQ(GreenByRow(), (std::vector<std::pair<int, int>>{{87, 90}, {151, 154}}));
-  f->EditLengthS->SetText("6");
-  User::SelectRow(f->LBSame, 0);
-  EXPECT_EQ(GreenByRow(), (std::vector<std::pair<int, int>>{{0, 0}, {151, 154}}));
-
-  f->LBDifferent->SetItemIndex(0);
+  f->LBSame->Items()->Add("CGTTGG;Seq2>;");
+  f->LBDifferent->Items()->Add("CGTT;Seq1>;CGTT;\r\nSeq2>;");
   const TNotifyEvent rule = std::exchange(f->EditLengthS->OnChange, nullptr);
-  f->EditLengthS->SetText("x");
-  ws.ExpectError("'x' is not a valid integer value");
-  User::SelectRow(f->LBSame, 0);
+  for (const char* length : {"4", "6", "25", "0", "", "x"}) {
+    SCOPED_TRACE(length);
+    f->EditLengthS->SetText(length);
+    User::SelectRow(f->LBSame, 0);
+    EXPECT_EQ(GreenByRow(), (std::vector<std::pair<int, int>>{{0, 0}, {151, 154}}));
+    User::SelectRow(f->LBDifferent, 0);
+    EXPECT_EQ(GreenByRow(), (std::vector<std::pair<int, int>>{{87, 90}, {151, 154}}));
+  }
   f->EditLengthS->OnChange = rule;
-  EXPECT_EQ(f->LBDifferent->ItemIndex(), -1);
-  EXPECT_EQ(GreenByRow(), (std::vector<std::pair<int, int>>{{0, 0}, {151, 154}}));
+}
+
+// A search's row clicked after the length box has changed still ticks where
+// the searched primer stands.
+TEST_F(MapWindowTest, ARowFoundAtOneLengthTicksAfterTheBoxChanges) {
+  Load({"Seq1", "Seq2"}, {"CGTTACGGTACCATGGTA", "CGTTACGGTACCATGGTA"});
+  f->ComboTM->SetText("Basic");
+  for (auto [box, text] : {std::pair{f->EditLengthS, "18"}, {f->EditGCS, "50"}, {f->EdRangeGC, "0"},
+                           {f->TMUser, "54"}, {f->TMvar, "0"}}) {
+    box->SetText(text);
+  }
+  User::Click(f->BtnPRIMERS);
+  ASSERT_EQ(f->LBSame->Count(), 2);
+  for (const char* length : {"25", ""}) {
+    SCOPED_TRACE(length);
+    f->EditLengthS->SetText(length);
+    User::SelectRow(f->LBSame, 1);
+    // Position 1 of 18 bases: x = Trunc(250 / 18) = 13.
+    EXPECT_EQ(GreenByRow(), (std::vector<std::pair<int, int>>{{38, 41}, {38, 41}}));
+  }
 }
 
 TEST_F(MapWindowTest, DeseleccionarClearsTheSixLists) {
@@ -374,6 +398,15 @@ TEST_F(PairMapTest, ARowSelectsAllThreeListsAndDrawsTheSegmentOnItsTwoSequences)
   // (no reversed rectangle), and still draws on its partner.
   User::SelectRow(f->LBSEQ, 2);
   EXPECT_EQ(GreenByRow(), (std::vector<std::pair<int, int>>{{48, 101}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+  // The rows are the primers: a length box that no longer says 20, or says
+  // nothing, draws the same segments.
+  for (const char* length : {"25", "12", ""}) {
+    SCOPED_TRACE(length);
+    f->EditLengthS->SetText(length);
+    User::SelectRow(f->ListBoxSense, 1);
+    EXPECT_EQ(GreenByRow(), segments);
+  }
+  f->EditLengthS->SetText("20");
   // The first row's primers occur nowhere: the map is drawn again without segments.
   User::SelectRow(f->ListBoxAntiSense, 0);
   EXPECT_EQ(f->LBSEQ->ItemIndex(), 0);

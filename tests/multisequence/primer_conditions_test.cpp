@@ -42,6 +42,10 @@ TEST(SuggestedTmText, WorkedValuesAndTheBoxesThatSuggestNothing) {
       {"basic", '.', "22", "50", "Basic", "66"},
       {"simple", '.', "22", "50", "Simple", "54.8363636363636"},
       {"salt", '.', "22", "50", "Salt 50mM", "49.7381820678711"},
+      // 0.41 x 47 held in single precision is 19.270000457763671875; held in
+      // double it would give 45.4400000762939. Worked out apart from the code,
+      // with exact fractions.
+      {"salt, single-precision step", '.', "20", "47", "Salt 50mM", "45.4400005340576"},
       {"simple with comma", ',', "22", "50", "Simple", "54,8363636363636"},
       {"salt with comma", ',', "22", "50", "Salt 50mM", "49,7381820678711"},
       {"decimal length with comma", ',', "22,0", "50", "Basic", "66"},

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "multisequence/sequence_records.h"
 #include "singlesequence/primers_form23.h"
 #include "support/headless_fixture.h"
+#include "toolkit/sequence_entry.h"
 
 namespace quenvar {
 namespace {
@@ -299,6 +301,87 @@ TEST_F(MainWindowInputTest, PastesAndFilesShareTheUniqueNames) {
   EXPECT_EQ(form->ListFiles->Items()->Lines(), (Lines{"Seq2", "Seq2_2", "DNA", "A"}));
   EXPECT_EQ(SequenceOfName(form->REsecuence->Text(), "A"), "TT");
   EXPECT_EQ(SequenceOfName(form->REsecuence->Text(), "Seq2"), "AA");
+}
+
+// ---------------------------------------------------------------- FASTA, binary and large files
+
+// A FASTA file or paste gives one record per FASTA record, named by its title's
+// first word and made unique; a title's letters never become bases; a record
+// without bases is refused alone, and each cleaned record has its message.
+TEST_F(MainWindowInputTest, FastaTextsGiveOneRecordPerRecord) {
+  const std::string three =
+      Write("three.txt", ">seq_A ACT gene\r\nGGGGG\r\nGGGGG\r\n>seq_B\r\nacgt\r\n>seq_C x\r\nTTTT\r\n");
+  const std::string mixed =
+      Write("mixed.txt", ">  \xC3\x81rbol_\xC3\xB1 de los \xC3\xA1rboles\nACNGT\n>empty one\n\n>seq_A\nCC\n>\nAA\n");
+  for (const bool spanish : {false, true}) {
+    SCOPED_TRACE(spanish ? "Spanish" : "English");
+    const Texts& say = Say(spanish);
+    TForm33* form = Open(spanish);
+    OpenFile(form, three);
+    EXPECT_EQ(form->REsecuence->Text(), "seq_A>GGGGGGGGGG<\r\nseq_B>ACGT<\r\nseq_C>TTTT<");
+    EXPECT_FALSE(form->LabelOpen->Visible());
+    // An untitled record is named as the file would be.
+    OpenFile(form, mixed, {say.removed(1), say.cannot_be_used});
+    EXPECT_EQ(MessageTexts(), (Lines{say.removed(1), say.cannot_be_used}));
+    EXPECT_EQ(form->ListFiles->Items()->Lines(),
+              (Lines{"seq_A", "seq_B", "seq_C", "\xC3\x81rbol_\xC3\xB1", "seq_A_2", "mixed"}));
+    EXPECT_EQ(SequenceOfName(form->REsecuence->Text(), "\xC3\x81rbol_\xC3\xB1"), "ACGT");
+    EXPECT_EQ(SequenceOfName(form->REsecuence->Text(), "seq_A_2"), "CC");
+    EXPECT_EQ(SequenceOfName(form->REsecuence->Text(), "mixed"), "AA");
+    EXPECT_EQ(form->SmoothLabelLength->Caption.Text(), "Number of sequences: 6");
+
+    // Pasted: the questions come once for the paste, then each record's message.
+    ws.ClearRecords();
+    ws.ExpectMessage(say.not_nucleotides, IDYES);
+    ws.ExpectMessage(say.delete_others, IDYES);
+    ws.ExpectMessage(say.removed(2));
+    ws.ExpectMessage(say.cannot_be_used);
+    Paste(form, ">p1 pasted\nac gt\n>p2\nAANNC\n>p3\n12\n>\nTT");
+    EXPECT_EQ(MessageTexts(),
+              (Lines{say.not_nucleotides, say.delete_others, say.removed(2), say.cannot_be_used}));
+    const Lines names = form->ListFiles->Items()->Lines();
+    EXPECT_EQ(Lines(names.begin() + 6, names.end()), (Lines{"p1", "p2", "Seq9"}));
+    EXPECT_EQ(SequenceOfName(form->REsecuence->Text(), "p2"), "AAC");
+    EXPECT_EQ(SequenceOfName(form->REsecuence->Text(), "Seq9"), "TT");
+    EXPECT_EQ(form->Label5->Caption(), "");
+    EXPECT_EQ(form->REPaste->Text(), "");
+    // Refused at the first question: nothing is added.
+    ws.ExpectMessage(say.not_nucleotides, IDNO);
+    ws.ExpectMessage(say.cannot_be_used);
+    Paste(form, ">q\nACGT\n>r\nNN");
+    EXPECT_EQ(form->ListFiles->Count(), 9);
+    ExpectScriptedDialogs();
+  }
+}
+
+// Binary files get the single window's refusal; files larger than a window
+// takes are refused before they are read, and so are pastes.
+TEST_F(MainWindowInputTest, BinaryAndTooLargeInputIsRefused) {
+  std::mt19937 random(19);
+  std::string noise(2000, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const std::string binary = Write("random.vxl", VxlFile({noise}));
+  const std::string picture = Write("picture.txt", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  const std::string large = Write("large.vxl", "");
+  std::filesystem::resize_file(large, kMaxSequenceTextBytes + 1);  // sparse: never read
+  for (const bool spanish : {false, true}) {
+    SCOPED_TRACE(spanish ? "Spanish" : "English");
+    const Texts& say = Say(spanish);
+    TForm33* form = Open(spanish);
+    OpenFile(form, binary, {say.cannot_be_used});
+    OpenFile(form, picture, {say.cannot_be_used});
+    OpenFile(form, large, {SequenceTooLargeMessage(spanish)});
+    form->InputLimitBytes = 8;
+    OpenFile(form, Write("nine.vxl", std::string(9, 'A')), {SequenceTooLargeMessage(spanish)});
+    ws.ExpectMessage(SequenceTooLargeMessage(spanish));
+    Paste(form, "ACGTACGTA");
+    EXPECT_EQ(form->ListFiles->Count(), 0);
+    EXPECT_EQ(form->REsecuence->Text(), "");
+    EXPECT_EQ(form->Label5->Caption(), "");
+    Paste(form, "ACGTACGT");  // at the limit
+    EXPECT_EQ(form->ListFiles->Items()->Lines(), Lines{"Seq1"});
+    ExpectScriptedDialogs();
+  }
 }
 
 // ---------------------------------------------------------------- copy, cut, select all

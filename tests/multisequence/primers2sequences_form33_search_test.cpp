@@ -321,5 +321,21 @@ TEST_F(SearchWindowTest, ASequenceWithEnyeGivesWholeCharacterRows) {
   EXPECT_EQ(Extent(f->LBDifferent), 12 * (13 * 6 / 10) + 100);
 }
 
+// The hidden best-SNP pairing compares the rows' own primers, whatever the
+// length box holds: primers that differ only in their last base pair up.
+TEST_F(SearchWindowTest, BestSnpPairsTakeThePrimerLengthFromTheRows) {
+  f->LBDifferent->Items()->TakeLines({"ACGTA;S1>;", "TTTTT;S1>;", "ACGTC;\r\nS2>;"});
+  f->LBDifferentAS->Items()->TakeLines({"GGGGA;S1>;", "GGGCA;S2>;"});
+  const TNotifyEvent rule = std::exchange(f->EditLengthS->OnChange, nullptr);
+  for (const char* length : {"5", "25", ""}) {
+    SCOPED_TRACE(length);
+    f->EditLengthS->SetText(length);
+    f->BtnBestPrimers->Click();
+    EXPECT_EQ(f->LBBestS->Items()->Lines(), (Lines{"ACGTA;S1>;", "ACGTC;\r\nS2>;"}));
+    EXPECT_EQ(f->LBBestAS->Count(), 0);
+  }
+  f->EditLengthS->OnChange = rule;
+}
+
 }  // namespace
 }  // namespace quenvar

@@ -69,6 +69,14 @@ TEST(SearchListRows, ThePrimerIsTakenFromTheRowItself) {
   EXPECT_EQ(PrimerOfRow("GGCC\xC3\xB1" "A;N>;"), "GGCC\xC3\xB1" "A");
   EXPECT_EQ(PrimerOfRow("TTGACA"), "TTGACA");  // a sense or antisense list's row
   EXPECT_EQ(PrimerOfRow(""), "");
+
+  TStringList rows;
+  rows.Add("ACGTAC;Seq1>;");
+  rows.Add("TTGACA");
+  EXPECT_EQ(SelectedRowPrimer(rows, 0), "ACGTAC");
+  EXPECT_EQ(SelectedRowPrimer(rows, 1), "TTGACA");
+  EXPECT_EQ(SelectedRowPrimer(rows, -1), "");
+  EXPECT_EQ(SelectedRowPrimer(rows, 2), "");
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace quenvar {
 namespace {
 
@@ -47,6 +51,11 @@ TEST(SequenceOfName, FindsTheFirstWholeTitleAndDropsStrayMarks) {
       {"after < on the same line", "B>CC<A>TT<", "A", "TT"},
       {"after CRLF", "B>CC<\r\nA>TT<", "A", "TT"},
       {"not inside a sequence", "B>CCA>GG<\nA>TT<", "A", "TT"},
+      {"blanks typed before a name", "Seq1>ACGT< Seq2>GGGG<", "Seq2", "GGGG"},
+      {"a tab and blanks after a line break", "Seq1>ACGT<\r\n\t Seq2>GG<", "Seq2", "GG"},
+      {"at the start of the text", "  Seq1>ACGT<", "Seq1", "ACGT"},
+      {"a name listed with blanks", "Seq1>ACGT<", " Seq1", "ACGT"},
+      {"a blank after other text", "B>CC x A>TT<", "A", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,18 +103,21 @@ TEST(ListedRecordName, CleanNamedAndUnique) {
   }
 }
 
-TEST(RowPrimer, UpToTheFirstSemicolon) {
-  EXPECT_EQ(RowPrimer("ACGTAC;Seq1>;ACGTAC;\r\nSeq2>;"), "ACGTAC");
-  EXPECT_EQ(RowPrimer("ACGTAC"), "ACGTAC");
-  EXPECT_EQ(RowPrimer(""), "");
-}
-
 TEST(BuildPairLists, EveryOrderedPairOfDifferentTexts) {
   const PairLists lists = BuildPairLists({"Seq1", "Ins", "Del", "Seq1"});
   const std::vector<std::string> first = {"Seq1", "Seq1", "Ins", "Ins", "Ins", "Del", "Del", "Del", "Seq1", "Seq1"};
   const std::vector<std::string> second = {"Ins", "Del", "Seq1", "Del", "Seq1", "Seq1", "Ins", "Seq1", "Ins", "Del"};
   EXPECT_EQ(lists.first, first);
   EXPECT_EQ(lists.second, second);
+}
+
+// Many records of one name, as a large FASTA file may hold: each gets the next
+// free number, and the names listed before are respected.
+TEST(RecordNamer, NamesInARowStayUnique) {
+  RecordNamer namer({"seq", "seq_3", "Seq7"});
+  std::vector<std::string> got;
+  for (const char* wanted : {"seq", "seq", "seq", "", "x", "x", ""}) got.push_back(namer.Name(wanted));
+  EXPECT_EQ(got, (std::vector<std::string>{"seq_2", "seq_4", "seq_5", "Seq7_2", "x", "x_2", "Seq10"}));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quenvar {
 namespace {
@@ -67,6 +69,31 @@ TEST(ProgressAfterSteps, OneStepPerCharacterAndBackToTenAtTheMaximum) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.position) + " + " + std::to_string(c.steps));
     EXPECT_EQ(ProgressAfterSteps(c.position, c.steps, c.maximum), c.after);
+  }
+}
+
+TEST(SplitFastaRecords, OneRecordPerTitleNamedByItsFirstWord) {
+  using Record = std::pair<std::string, std::string>;  // name, body
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<Record> records;
+  } cases[] = {
+      {"three records", ">seq_A ACT gene\r\nGGGG\r\nCC\r\n>seq_B\nTT\n>seq_C\rAA",
+       {{"seq_A", "GGGG\r\nCC\r\n"}, {"seq_B", "TT\n"}, {"seq_C", "AA"}}},
+      {"blanks and accents", ">  \xC3\x81rbol_\xC3\xB1 de \xC3\xA1rboles\nACGT", {{"\xC3\x81rbol_\xC3\xB1", "ACGT"}}},
+      {"a tab ends the word", ">id\tdescription\nA", {{"id", "A"}}},
+      {"a bare title and one without bases", ">\nACGT\n>empty\n", {{"", "ACGT\n"}, {"empty", ""}}},
+      {"bases before the first title", "CCCC\n>a\nG", {{"", "CCCC\n"}, {"a", "G"}}},
+      {"only blank lines before it", " \r\n\n>a\nG", {{"a", "G"}}},
+      {"a > inside a line is no title", ">a\nAC>GT\n", {{"a", "AC>GT\n"}}},
+      {"no title at all", "ACGT", {{"", "ACGT"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Record> got;
+    for (const FastaRecord& r : SplitFastaRecords(c.text)) got.push_back({std::string(r.name), std::string(r.body)});
+    EXPECT_EQ(got, c.records);
   }
 }
 
