@@ -148,6 +148,11 @@ BENCHMARK(BM_MainWindowHugeRecordShown)->Arg(50'000'000)->Iterations(1)->Unit(be
 void IdleWithFocusIn(benchmark::State& state, TWinControl* box) {
   QtUser::Click(box);
   QtUser::Idle(500);
+  // Without the focus (a window that is not active) no caret blinks.
+  if (!QtUser::HasFocus(box)) {
+    state.SkipWithError("the box has not got the keyboard focus");
+    return;
+  }
   for (auto _ : state) {
     const double cpu = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();

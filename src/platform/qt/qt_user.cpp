@@ -453,7 +453,7 @@ void QtUser::ProcessEvents() {
 }
 
 double QtUser::Idle(int milliseconds) {
-  constexpr int kTick = 20;
+  constexpr int kTick = 50;
   QEventLoop loop;
   QElapsedTimer clock;
   clock.start();

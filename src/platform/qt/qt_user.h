@@ -98,7 +98,7 @@ class QtUser {
   static void ProcessEvents();
   // Runs the event loop for that long, as a program waiting for its user does
   // (timers, caret blinks and paints included); returns the longest time in
-  // milliseconds the loop was held up past a 20 ms timer's due time.
+  // milliseconds the loop was held up past a 50 ms timer's due time.
   static double Idle(int milliseconds);
   // Paints the control's window into an image right now (forces layout and paint).
   static void PaintWindow(const TControl* control);
