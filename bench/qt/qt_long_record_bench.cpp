@@ -207,10 +207,14 @@ void BM_SingleWindowShowSequence(benchmark::State& state) {
 }
 BENCHMARK(BM_SingleWindowShowSequence)->Arg(5'000'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Ctrl+End and Ctrl+Home in the display, or a click in it, until repainted.
+// Ctrl+End and Ctrl+Home in the display, or a click in it, until repainted
+// (with QUENVAR_SHOT_DIR set, first a picture of the display's end).
 void BM_SingleWindowKeysAndClicks(benchmark::State& state) {
   SingleWindow window(static_cast<int>(state.range(0)));
   window.Show();
+  QtUser::PressKeys(window.form->RichEdit2, "Ctrl+End");
+  QtUser::ProcessEvents();
+  QtUser::SaveShot(window.form, "single_display_end");
   int step = 0;
   for (auto _ : state) {
     switch (step++ % 4) {

@@ -106,6 +106,8 @@ TEST_F(QtLineEditorTest, KeysAndTypingReachTheClassLibrarysTextAndSelection) {
       {"Typing inserts", 2, 0, {}, "AA", "ACAAGT\r\nTT\r\nGGGGGG", 4, 0},
       {"Typing replaces the selection", 1, 5, {}, "T", "ATT\r\nGGGGGG", 2, 0},
       {"Ctrl+Z takes back the typing", 2, 0, {"Ctrl+Z"}, "AA", text, 2, 0},
+      {"Ctrl+Shift+Z gives it again", 2, 0, {"Ctrl+Z", "Ctrl+Shift+Z"}, "AA", "ACAAGT\r\nTT\r\nGGGGGG", 4, 0},
+      {"Ctrl+X cuts", 0, 6, {"Ctrl+X"}, "", "T\r\nGGGGGG", 0, 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
