@@ -97,6 +97,24 @@ BENCHMARK(BM_MainWindowArrowKey)->Arg(1'000'000)->Arg(5'000'000)->Iterations(10)
     ->UseRealTime();
 BENCHMARK(BM_MainWindowEndHomeKeys)->Arg(5'000'000)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A base typed in the middle of the record, then erased, each until the box
+// has repainted: the class library gets the whole text at every key.
+void BM_MainWindowTypeInRecord(benchmark::State& state) {
+  MainWindow window(static_cast<int>(state.range(0)));
+  window.Paste();
+  window.form->REsecuence->SetSelStart(static_cast<int>(state.range(0) / 2));
+  bool typed = false;
+  for (auto _ : state) {
+    if (typed) QtUser::PressKeys(window.form->REsecuence, "Backspace");
+    else QtUser::Type(window.form->REsecuence, "A");
+    typed = !typed;
+    QtUser::ProcessEvents();
+    QtUser::RepaintControl(window.form->REsecuence);
+  }
+  if (!window.Holds() && !typed) state.SkipWithError("typing and erasing changed the record");
+}
+BENCHMARK(BM_MainWindowTypeInRecord)->Arg(5'000'000)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A click in the box (the caret moves there), then a click on the sequence
 // length box and back: leaving the box and coming back.
 void BM_MainWindowClickInBox(benchmark::State& state) {
