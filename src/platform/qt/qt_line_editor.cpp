@@ -683,12 +683,18 @@ void LineEditor::mousePressEvent(QMouseEvent* event) {
 
 void LineEditor::mouseMoveEvent(QMouseEvent* event) {
   if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return;
-  const int position = PositionAt(event->position().toPoint());
+  drag_point_ = event->position().toPoint();
+  const int position = PositionAt(drag_point_);
   if (position != caret_) MoveCaret(position, true);
+  // Held past the box's edge, the selection goes on growing.
+  if (viewport()->rect().contains(drag_point_)) autoscroll_.stop();
+  else autoscroll_.start(50, this);
 }
 
 void LineEditor::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) selecting_ = false;
+  if (event->button() != Qt::LeftButton) return;
+  selecting_ = false;
+  autoscroll_.stop();
 }
 
 void LineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -724,6 +730,12 @@ void LineEditor::RestartBlink() {
 }
 
 void LineEditor::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == autoscroll_.timerId()) {
+    const int position = PositionAt(drag_point_);
+    if (selecting_ && position != caret_) MoveCaret(position, true);
+    else autoscroll_.stop();
+    return;
+  }
   if (event->timerId() != blink_.timerId()) {
     QAbstractScrollArea::timerEvent(event);
     return;

@@ -171,7 +171,8 @@ class LineEditor final : public QAbstractScrollArea {
   int h_unit_ = 1;  // pixels per horizontal scroll bar step
 
   std::vector<Edit> undo_, redo_;
-  QBasicTimer blink_;
+  QBasicTimer blink_, autoscroll_;
+  QPoint drag_point_;  // where a selecting drag last was, viewport coordinates
   bool caret_shown_ = false;
   bool selecting_ = false;
 };
