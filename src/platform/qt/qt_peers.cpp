@@ -1,7 +1,7 @@
 // Qt widgetset: the peers of every control kind but the list box, and of forms.
 //
 // Sections: common peer behaviour - menus - labels, buttons, panels, bevels -
-// edits - memos and rich edits - combo boxes - radio buttons - ranges (progress,
+// edits - memos - rich edits - combo boxes - radio buttons - ranges (progress,
 // up-down) - scroll boxes - painted controls - forms - the factory.
 #include "platform/qt/qt_peers.h"
 
@@ -38,6 +38,7 @@
 
 #include <cstdlib>
 
+#include "platform/qt/qt_line_editor.h"
 #include "platform/qt/qt_paint_device.h"
 
 namespace quenvar::qtws {
@@ -459,46 +460,19 @@ class DatePeer final : public QtControl, public ws::EditPeer {
   QDateEdit* date() const { return static_cast<QDateEdit*>(widget_.data()); }
 };
 
-// ---------------------------------------------------------------- memos and rich edits
+// ---------------------------------------------------------------- memos
 
-// What a stretch of characters shows: colour, underline, weight.
-struct Look {
-  ws::Color color = 0;
-  bool underline = false, bold = false;
-  bool operator==(const Look&) const = default;
-};
-
-// The look of each stretch bounds[i] .. bounds[i + 1] under a list of formats,
-// a later format over an earlier one, `base` where none lies. Every format's
-// ends must be among the bounds.
-std::vector<Look> LooksOver(const std::vector<int>& bounds, const std::vector<ws::CharFormat>& formats,
-                            const Look& base, int last) {
-  std::vector<Look> looks(bounds.size() - 1, base);
-  for (const auto& r : formats) {
-    const int end = std::clamp(r.start + r.length, 0, last);
-    auto i = static_cast<std::size_t>(std::lower_bound(bounds.begin(), bounds.end(), std::clamp(r.start, 0, last)) -
-                                      bounds.begin());
-    for (; i + 1 < bounds.size() && bounds[i] < end; ++i) looks[i] = {r.color, r.underline, r.bold};
-  }
-  return looks;
-}
-
-// Plain text with character formats over ranges. Positions are the document's,
+// Plain text that wraps at the box's width. Positions are the document's,
 // where a line break counts as one character, as the class library counts them.
-class TextPeerImpl final : public QtControl, public ws::TextPeer {
+class MemoPeer final : public QtControl, public ws::TextPeer {
  public:
-  TextPeerImpl(QWidget* parent, ws::PeerListener* listener, bool rich)
-      : QtControl(new QTextEdit(parent), listener), rich_(rich) {
+  MemoPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new QTextEdit(parent), listener) {
     fills_background_ = true;
     text()->setAcceptRichText(false);
     text()->setLineWrapMode(QTextEdit::WidgetWidth);
     Watch(text()->viewport());
     QObject::connect(text(), &QTextEdit::textChanged, this, [this] {
       if (!widget_ || updating_ > 0) return;
-      // Typing moved the formats shown, and the class library drops its
-      // formats with the old text: the next formats start from a plain text.
-      applied_known_ = false;
-      formats_.clear();
       const std::string plain = FromQ(text()->toPlainText());
       Send([&](ws::PeerListener& l) { l.UserTextChanged(plain); });
     });
@@ -509,14 +483,7 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
   void SetText(const std::string& value) override {
     if (!widget_) return;
     UpdateLock lock(updating_);
-    // setPlainText gives the whole new text the current format in the same edit,
-    // so the document is laid out once (a megabase line takes a second a layout).
-    text()->setCurrentCharFormat(BaseFormat());
     text()->setPlainText(ToQ(value));
-    // A new text comes without formats, also those still waiting to be shown.
-    formats_.clear();
-    applied_.clear();
-    applied_known_ = true;
   }
   void SetSelection(int start, int length) override {
     if (!widget_) return;
@@ -541,94 +508,13 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
   void SetFont(const ws::FontDesc& font) override {
     QtControl::SetFont(font);
     if (!widget_) return;
-    font_ = font;
     UpdateLock lock(updating_);
-    // Glyph after glyph, as the class library's edit draws them: no kerning or
-    // ligatures, which spares shaping a megabase line on every layout.
-    QFont plain = ToQFont(font);
-    plain.setStyleStrategy(QFont::StyleStrategy(plain.styleStrategy() | QFont::PreferNoShaping));
-    text()->document()->setDefaultFont(plain);
-    ResetFormat();
-    applied_.clear();
-    applied_known_ = true;
-    ApplyFormats(formats_);
+    text()->document()->setDefaultFont(ToQFont(font));
   }
-  // A handler sets formats many times in a row (a colour, then a style,
-  // stretch after stretch): they are shown together when the loop is next
-  // idle, so that each stretch is laid out once.
-  void SetFormats(const std::vector<ws::CharFormat>& formats) override {
-    formats_ = formats;
-    if (!widget_ || !rich_ || formats_posted_) return;
-    formats_posted_ = true;
-    QTimer::singleShot(0, text(), [this] {
-      formats_posted_ = false;
-      UpdateLock lock(updating_);
-      ApplyFormats(formats_);
-    });
-  }
+  void SetFormats(const std::vector<ws::CharFormat>&) override {}
 
  private:
   QTextEdit* text() const { return static_cast<QTextEdit*>(widget_.data()); }
-
-  Look BaseLook() const { return {font_.color, font_.underline, font_.bold}; }
-  static QTextCharFormat FormatOf(const Look& look) {
-    QTextCharFormat f;
-    f.setForeground(ToQColor(look.color));
-    f.setFontUnderline(look.underline);
-    f.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
-    return f;
-  }
-  QTextCharFormat BaseFormat() const { return FormatOf(BaseLook()); }
-
-  void ResetFormat() {
-    QTextCursor cursor(text()->document());
-    cursor.select(QTextCursor::Document);
-    cursor.setCharFormat(BaseFormat());
-    text()->setCurrentCharFormat(BaseFormat());
-  }
-
-  // Only the stretches whose look changed are formatted, since every character
-  // whose format is set is laid out again (a megabase takes a second). Changed
-  // stretches near each other are laid out together, distant ones apart: one
-  // edit lays out everything between its first and its last change.
-  void ApplyFormats(const std::vector<ws::CharFormat>& formats) {
-    if (!applied_known_) {
-      ResetFormat();
-      applied_.clear();
-      applied_known_ = true;
-    }
-    const int last = text()->document()->characterCount() - 1;
-    std::vector<int> bounds{0, last};
-    const auto add_bounds = [&](const std::vector<ws::CharFormat>& list) {
-      for (const auto& r : list) {
-        bounds.push_back(std::clamp(r.start, 0, last));
-        bounds.push_back(std::clamp(r.start + r.length, 0, last));
-      }
-    };
-    add_bounds(applied_);
-    add_bounds(formats);
-    std::sort(bounds.begin(), bounds.end());
-    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
-    const std::vector<Look> before = LooksOver(bounds, applied_, BaseLook(), last);
-    const std::vector<Look> after = LooksOver(bounds, formats, BaseLook(), last);
-    constexpr int kNear = 4096;
-    QTextCursor cursor(text()->document());
-    int edit_end = -1;  // end of the last change of the open edit, -1 when none is open
-    for (std::size_t i = 0; i < after.size(); ++i) {
-      if (before[i] == after[i]) continue;
-      if (edit_end >= 0 && bounds[i] - edit_end > kNear) {
-        cursor.endEditBlock();
-        edit_end = -1;
-      }
-      if (edit_end < 0) cursor.beginEditBlock();
-      cursor.setPosition(bounds[i]);
-      cursor.setPosition(bounds[i + 1], QTextCursor::KeepAnchor);
-      cursor.mergeCharFormat(FormatOf(after[i]));
-      edit_end = bounds[i + 1];
-    }
-    if (edit_end >= 0) cursor.endEditBlock();
-    applied_ = formats;
-  }
 
   void ReportSelection() {
     if (!widget_ || updating_ > 0) return;
@@ -637,12 +523,142 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     const int length = cursor.selectionEnd() - start;
     Send([&](ws::PeerListener& l) { l.UserSelectionChanged(start, length); });
   }
+};
 
-  bool rich_;
+// ---------------------------------------------------------------- rich edits
+
+// The look of each stretch bounds[i] .. bounds[i + 1] under a list of formats,
+// a later format over an earlier one, `base` where none lies. Every format's
+// ends must be among the bounds.
+std::vector<Look> LooksOver(const std::vector<int>& bounds, const std::vector<ws::CharFormat>& formats,
+                            const Look& base, int last) {
+  std::vector<Look> looks(bounds.size() - 1, base);
+  for (const auto& r : formats) {
+    const int end = std::clamp(r.start + r.length, 0, last);
+    auto i = static_cast<std::size_t>(std::lower_bound(bounds.begin(), bounds.end(), std::clamp(r.start, 0, last)) -
+                                      bounds.begin());
+    for (; i + 1 < bounds.size() && bounds[i] < end; ++i) looks[i] = {r.color, r.underline, r.bold};
+  }
+  return looks;
+}
+
+// The rich edits never wrap (the windows' layouts say so) and may hold a line
+// of millions of characters: they show their text in the long-line editor.
+// The class library counts characters; the editor counts UTF-16 units, the
+// same unless a character lies outside the basic plane.
+class RichEditPeer final : public QtControl, public ws::TextPeer {
+ public:
+  RichEditPeer(QWidget* parent, ws::PeerListener* listener) : QtControl(new LineEditor(parent), listener) {
+    fills_background_ = true;
+    Watch(editor()->viewport());
+    editor()->on_text_changed = [this] {
+      if (!widget_ || updating_ > 0) return;
+      // Typing moved the formats shown, and the class library drops its
+      // formats with the old text: the next formats start from a plain text.
+      formats_.clear();
+      wide_chars_ = HasWideChars(editor()->PlainText());
+      const std::string plain = FromQ(editor()->PlainText());
+      Send([&](ws::PeerListener& l) { l.UserTextChanged(plain); });
+    };
+    editor()->on_selection_changed = [this] { ReportSelection(); };
+  }
+
+  void SetText(const std::string& value) override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    const QString text = ToQ(value);
+    wide_chars_ = HasWideChars(text);
+    editor()->SetPlainText(text);
+    formats_.clear();
+    ShowFormats();
+  }
+  void SetSelection(int start, int length) override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    editor()->SetSelection(Units(start), Units(start + length));
+  }
+  void SetReadOnly(bool read_only) override {
+    if (widget_) editor()->SetReadOnly(read_only);
+  }
+  // Every line is shown whole; a long one scrolls sideways.
+  void SetWordWrap(bool) override {}
+  void SetScrollBars(bool horizontal, bool vertical) override {
+    if (!widget_) return;
+    editor()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  }
+  void SetFont(const ws::FontDesc& font) override {
+    QtControl::SetFont(font);
+    if (!widget_) return;
+    font_ = font;
+    // Glyph after glyph, as the class library's edit draws them: no kerning or
+    // ligatures, so that a character's place is the sum of the advances before it.
+    QFont plain = ToQFont(font);
+    plain.setBold(false);
+    plain.setUnderline(false);
+    plain.setStyleStrategy(QFont::StyleStrategy(plain.styleStrategy() | QFont::PreferNoShaping));
+    editor()->SetTextFont(plain);
+    ShowFormats();
+  }
+  // A handler sets formats many times in a row (a colour, then a style,
+  // stretch after stretch): they are shown together when the loop is next idle.
+  void SetFormats(const std::vector<ws::CharFormat>& formats) override {
+    formats_ = formats;
+    if (!widget_ || formats_posted_) return;
+    formats_posted_ = true;
+    QTimer::singleShot(0, editor(), [this] {
+      formats_posted_ = false;
+      ShowFormats();
+    });
+  }
+
+ private:
+  LineEditor* editor() const { return static_cast<LineEditor*>(widget_.data()); }
+
+  static bool HasWideChars(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+  }
+  int Units(int chars) const { return wide_chars_ ? Utf16Index(editor()->PlainText(), chars) : chars; }
+  int Chars(int units) const { return wide_chars_ ? CharIndex(editor()->PlainText(), units) : units; }
+
+  void ShowFormats() {
+    const Look base{font_.color, font_.underline, font_.bold};
+    const QString& text = editor()->PlainText();
+    const int last = static_cast<int>(text.size());
+    std::vector<ws::CharFormat> units = formats_;
+    for (auto& f : units) {
+      const int start = Units(f.start);
+      f.length = Units(f.start + f.length) - start;
+      f.start = start;
+    }
+    std::vector<int> bounds{0, last};
+    for (const auto& f : units) {
+      bounds.push_back(std::clamp(f.start, 0, last));
+      bounds.push_back(std::clamp(f.start + f.length, 0, last));
+    }
+    std::sort(bounds.begin(), bounds.end());
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    std::vector<LookSpan> spans;
+    if (bounds.size() > 1) {
+      const std::vector<Look> looks = LooksOver(bounds, units, base, last);
+      for (std::size_t i = 0; i < looks.size(); ++i) {
+        if (spans.empty() ? looks[i] != base : looks[i] != spans.back().look) spans.push_back({bounds[i], looks[i]});
+      }
+    }
+    editor()->SetLooks(base, std::move(spans));
+  }
+
+  void ReportSelection() {
+    if (!widget_ || updating_ > 0) return;
+    const int start = Chars(editor()->SelectionStart());
+    const int length = Chars(editor()->SelectionEnd()) - start;
+    Send([&](ws::PeerListener& l) { l.UserSelectionChanged(start, length); });
+  }
+
   ws::FontDesc font_;
-  std::vector<ws::CharFormat> formats_, applied_;
-  bool applied_known_ = true;  // applied_ is what the document shows
+  std::vector<ws::CharFormat> formats_;
   bool formats_posted_ = false;
+  bool wide_chars_ = false;
 };
 
 // ---------------------------------------------------------------- combo boxes
@@ -1063,8 +1079,8 @@ std::unique_ptr<ws::ControlPeer> CreateControlPeer(const ws::PeerRequest& reques
     case ws::PeerKind::Panel: peer = std::make_unique<PanelPeer>(parent, listener); break;
     case ws::PeerKind::Bevel: peer = std::make_unique<BevelPeer>(parent, listener); break;
     case ws::PeerKind::Edit: peer = std::make_unique<EditPeerImpl>(parent, listener); break;
-    case ws::PeerKind::Memo: peer = std::make_unique<TextPeerImpl>(parent, listener, false); break;
-    case ws::PeerKind::RichEdit: peer = std::make_unique<TextPeerImpl>(parent, listener, true); break;
+    case ws::PeerKind::Memo: peer = std::make_unique<MemoPeer>(parent, listener); break;
+    case ws::PeerKind::RichEdit: peer = std::make_unique<RichEditPeer>(parent, listener); break;
     case ws::PeerKind::ListBox: return CreateListPeer(request, parent);
     case ws::PeerKind::ComboBox: peer = std::make_unique<ComboPeerImpl>(parent, listener); break;
     case ws::PeerKind::RadioButton: peer = std::make_unique<RadioPeer>(parent, listener); break;

@@ -9,6 +9,8 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -35,6 +37,7 @@
 #include <memory>
 
 #include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_line_editor.h"
 #include "platform/qt/qt_paint_device.h"
 #include "platform/qt/qt_peers.h"
 
@@ -62,6 +65,14 @@ QWidget* WidgetOf(const TControl* control) {
 }
 
 void ClickWidgetAt(QWidget* widget, QPoint at) {
+  // The window system gives a click inside a scroll area to its viewport.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+    const QPoint inside = area->viewport()->mapFrom(area, at);
+    if (area->viewport()->rect().contains(inside)) {
+      widget = area->viewport();
+      at = inside;
+    }
+  }
   // Qt gives the focus on press only for events from the window system.
   QWidget* focus = widget;
   while (focus && !(focus->focusPolicy() & Qt::ClickFocus) && !focus->isWindow()) focus = focus->parentWidget();
@@ -358,6 +369,7 @@ std::string QtUser::ShownText(const TControl* control) {
   QWidget* w = WidgetOf(control);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) return FromQ(edit->text());
   if (auto* text = qobject_cast<QTextEdit*>(w)) return FromQ(text->toPlainText());
+  if (auto* editor = qobject_cast<LineEditor*>(w)) return FromQ(editor->PlainText());
   if (auto* label = qobject_cast<QLabel*>(w)) return FromQ(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return FromQ(button->text());
   if (auto* combo = qobject_cast<QComboBox*>(w)) return FromQ(combo->currentText());
@@ -400,14 +412,21 @@ std::pair<int, int> QtUser::ShownSelection(const TControl* control) {
     const QTextCursor cursor = text->textCursor();
     return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
   }
+  if (auto* editor = qobject_cast<LineEditor*>(w)) {
+    const int b = CharIndex(editor->PlainText(), editor->SelectionStart());
+    return {b, CharIndex(editor->PlainText(), editor->SelectionEnd()) - b};
+  }
   return {0, 0};
 }
 
 ws::Color QtUser::TextColorAt(const TControl* control, int position) {
-  auto* text = qobject_cast<QTextEdit*>(WidgetOf(control));
-  if (!text) throw Exception(control->Name() + " is not a text widget");
   // Formats are shown when the loop is next idle.
   QCoreApplication::processEvents();
+  if (auto* editor = qobject_cast<LineEditor*>(WidgetOf(control))) {
+    return editor->LookAt(Utf16Index(editor->PlainText(), position)).color;
+  }
+  auto* text = qobject_cast<QTextEdit*>(WidgetOf(control));
+  if (!text) throw Exception(control->Name() + " is not a text widget");
   QTextCursor cursor(text->document());
   cursor.setPosition(position);
   cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
@@ -431,6 +450,25 @@ std::string QtUser::ListRowText(const TListBox* list, int row) {
 void QtUser::ProcessEvents() {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
+}
+
+double QtUser::Idle(int milliseconds) {
+  constexpr int kTick = 50;
+  QEventLoop loop;
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = 0, longest = 0;
+  QTimer tick;
+  tick.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+    const qint64 now = clock.elapsed();
+    longest = std::max(longest, now - last - kTick);
+    last = now;
+  });
+  tick.start(kTick);
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+  return static_cast<double>(std::max<qint64>(longest, 0));
 }
 
 std::unique_ptr<ws::PaintDevice> QtUser::Grab(const TControl* control) {

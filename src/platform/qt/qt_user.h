@@ -96,6 +96,10 @@ class QtUser {
 
   // Handles pending events; also lays out and paints what is due.
   static void ProcessEvents();
+  // Runs the event loop for that long, as a program waiting for its user does
+  // (timers, caret blinks and paints included); returns the longest time in
+  // milliseconds the loop was held up past a 50 ms timer's due time.
+  static double Idle(int milliseconds);
   // Paints the control's window into an image right now (forces layout and paint).
   static void PaintWindow(const TControl* control);
   // What the control shows on the screen, as an image of its size.

@@ -213,7 +213,7 @@ TEST_F(QtWidgetsetTest, ShowsEachControlAsItsWidgetWhereTheLayoutPutsIt) {
       {"Edit1", "QLineEdit", {8, 8, 121, 21}, ""},
       {"Button1", "QPushButton", {8, 36, 75, 25}, "&Go"},
       {"List1", "QListView", {8, 68, 200, 120}, ""},
-      {"Rich1", "QTextEdit", {216, 8, 196, 120}, ""},
+      {"Rich1", "quenvar::qtws::LineEditor", {216, 8, 196, 120}, ""},
       {"Label1", "QLabel", {8, 196, 60, 13}, "Length & GC"},
       {"Radio2", "QRadioButton", {96, 216, 80, 17}, "Antisense"},
       {"Edit2", "QLineEdit", {216, 140, 40, 21}, "20"},
