@@ -105,10 +105,10 @@ TEST_F(AnalysisWindowQtTest, TheToggleButtonsPaintTheirFaceUpAndPressed) {
   QtUser::SaveShot(form->BtnPRINT, "print_up");
   const auto up = QtUser::Grab(form->BtnPRINT);
   ASSERT_EQ(up->Extent().width, form->BtnPRINT->Width());
-  // Bevel 6 and the border: the face starts at (4, 4), Height - 8 high, with
-  // its middle band of 2 b rows around row 4 + m (b = h div 6, m = h div 2).
-  const int h = form->BtnPRINT->Height() - 8, b = h / 6, m = h / 2;
-  const double gloss = Brightness(*up, 8, 5, 20, 7), band = Brightness(*up, 8, 4 + m - b + 1, 20, 4 + m + b - 1);
+  // Bevel 10 and the border: the face starts at (6, 6), Height - 12 high, with
+  // its middle band of 2 b rows around row 6 + m (b = h div 6, m = h div 2).
+  const int h = form->BtnPRINT->Height() - 12, b = h / 6, m = h / 2;
+  const double gloss = Brightness(*up, 10, 7, 22, 9), band = Brightness(*up, 10, 6 + m - b + 1, 22, 6 + m + b - 1);
   EXPECT_GT(gloss, 230);
   EXPECT_LT(band, gloss - 30);
   QtUser::Hover(form->BtnPRINT);
@@ -120,7 +120,8 @@ TEST_F(AnalysisWindowQtTest, TheToggleButtonsPaintTheirFaceUpAndPressed) {
   QtUser::SaveShot(form->BtnPRINT, "print_pressed");
   const auto pressed = QtUser::Grab(form->BtnPRINT);
   EXPECT_TRUE(form->BtnPRINT->Down());
-  EXPECT_LT(Brightness(*pressed, 8, 5, 20, 4 + m), Brightness(*up, 8, 5, 20, 4 + m) - 10);
+  // The middle band left of the caption: the caption moves, the band darkens.
+  EXPECT_LT(Brightness(*pressed, 10, 6 + m - b, 18, 6 + m + b), Brightness(*up, 10, 6 + m - b, 18, 6 + m + b) - 10);
   QtUser::Release(form->BtnPRINT, ws::MouseButton::Right);
 }
 
