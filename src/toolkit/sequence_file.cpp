@@ -67,9 +67,7 @@ void WriteSequenceFile(const String& path, const std::vector<String>& header,
                        const std::vector<String>& display_lines) {
   TStringList file;
   file.TakeLines(SequenceFileLines(header, display_lines));
-  const bool ansi = std::all_of(file.Lines().begin(), file.Lines().end(),
-                                [](const String& line) { return FitsAnsi(line); });
-  file.SaveToFile(path, ansi ? TEncoding::Ansi : TEncoding::UTF8);
+  file.SaveToFile(path, AnsiFileReadsBack(file.Lines()) ? TEncoding::Ansi : TEncoding::UTF8);
 }
 
 String SaveDialogPresetName(const String& path) {

@@ -38,7 +38,8 @@ std::vector<String> SequenceFileLines(const std::vector<String>& header,
                                       const std::vector<String>& display_lines);
 
 // Saves those lines with CRLF in Windows-1252, or in UTF-8 with a signature when
-// a character has no Windows-1252 byte (never '?' in its place). Written
+// a character has no Windows-1252 byte (never '?' in its place) or when the
+// Windows-1252 bytes would read back as other characters. Written
 // through a temporary file renamed over the target: a failed save raises
 // EFCreateError and leaves an existing file as it was.
 void WriteSequenceFile(const String& path, const std::vector<String>& header,

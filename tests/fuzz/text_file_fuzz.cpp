@@ -88,6 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   again.SetText(list.Text());
   CHECK(again.Lines() == list.Lines());
 
+  // A file of these lines is saved in Windows-1252 exactly when those bytes
+  // read back as the same lines.
+  TStringList read_back;
+  read_back.SetText(DecodeFileBytes(EncodeAnsi(list.Text())));
+  CHECK(AnsiFileReadsBack(list.Lines()) == (FitsAnsi(list.Text()) && read_back.Lines() == list.Lines()));
+
   // Every 64th input goes through a file: the bytes on disk are the
   // encoded text, and a UTF-8 file reads back as the same lines.
   static unsigned count = 0;

@@ -241,6 +241,9 @@ TEST(GDIPPictureTest, CorruptImagesLeaveAnEmptyPicture) {
       {"text", "not an image at all"},
       {"bmp of 100000 x 100000", HugeBmp(100000, 100000)},
       {"bmp of -2147483648 rows", HugeBmp(6, INT32_MIN)},
+      // Sizes whose pixel bytes pass 2^63: the check for a cut file must not overflow.
+      {"bmp of 2147483647 x 2147483647", HugeBmp(INT32_MAX, INT32_MAX)},
+      {"bmp of -2147483648 x -2147483648", HugeBmp(INT32_MIN, INT32_MIN)},
       {"png of 16 million square", HugePng()},
   };
   for (const auto& row : rows) {

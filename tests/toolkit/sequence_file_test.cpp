@@ -196,6 +196,38 @@ TEST_F(SequenceFileTest, SavedFilesReopenWhole) {
   EXPECT_NE(Bytes((dir_ / "latin.vxl").string()).find("Colonia \xF1" "and\xFA \x80\r\n"), std::string::npos);
 }
 
+// Windows-1252 text whose bytes would read as UTF-8 or as a signature is saved
+// in UTF-8: every saved file reads back as the characters it was saved with.
+TEST_F(SequenceFileTest, EverySavedTextReadsBackAsItWas) {
+  const struct {
+    const char* name;
+    int line;  // of the header; 0 is the file's first line
+    const char* text;
+    bool utf8;
+  } cases[] = {
+      {"plain ASCII", 9, "Colonia", false},
+      {"Windows-1252 that is no UTF-8", 9, "\xC3\xB1" "and\xC3\xBA \xE2\x82\xAC", false},
+      {"c-cedilla, quote, cedilla: E7 91 B8", 9, "\xC3\xA7\xE2\x80\x98\xC2\xB8", true},
+      {"A-tilde, copyright: C3 A9", 9, "\xC3\x83\xC2\xA9", true},
+      {"A-tilde, copyright beside an n-tilde: F1 is no UTF-8", 9, "\xC3\x83\xC2\xA9 \xC3\xB1", false},
+      {"the UTF-8 signature's characters first", 0, "\xC3\xAF\xC2\xBB\xC2\xBF" "ACGT", true},
+      {"the UTF-16 LE signature's characters first", 0, "\xC3\xBF\xC3\xBE" "AC", true},
+      {"the UTF-16 BE signature's characters first", 0, "\xC3\xBE\xC3\xBF" "AC", true},
+      {"the signature's characters on a later line", 9, "\xC3\xBF\xC3\xBE" "AC", false},
+      {"a character without a Windows-1252 byte", 9, "\xE4\xB8\xAD", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<String> header = SequenceFileHeaderTemplate();
+    header[static_cast<std::size_t>(c.line)] = c.text;
+    const std::string path = (dir_ / "round.vxl").string();
+    WriteSequenceFile(path, header, {"ACGT"});
+    EXPECT_EQ(Bytes(path).starts_with("\xEF\xBB\xBF"), c.utf8);
+    EXPECT_EQ(HeaderOf(path), header);
+    EXPECT_EQ(ReadSequenceFile(path), "ACGT");
+  }
+}
+
 TEST_F(SequenceFileTest, AOneLineTextFileSavedAsVxlReopensWithItsSequence) {
   const std::string txt = Write("seq.TXT", "acgtacgtac");
   TStringList opened;

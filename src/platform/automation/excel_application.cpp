@@ -156,8 +156,13 @@ struct Session {
     for (const auto& book : books) {
       const lxw_error error = workbook_close(book->workbook);
       book->workbook = nullptr;
-      if (error == LXW_NO_ERROR) saved.push_back(book->path);
-      else if (failure.empty()) failure = "The workbook " + book->path + " could not be saved: " + lxw_strerror(error);
+      if (error == LXW_NO_ERROR) {
+        saved.push_back(book->path);
+        continue;
+      }
+      // What a failed save wrote (the reserved empty file at least) is no workbook.
+      ::unlink(book->path.c_str());
+      if (failure.empty()) failure = "The workbook " + book->path + " could not be saved: " + lxw_strerror(error);
     }
     if (visible) {
       for (const String& path : saved) {

@@ -227,8 +227,12 @@ bool IsCutShort(const std::string& b, const GUID& raw) {
     bits = Le16(b, 28), compression = Le32(b, 30);
   }
   if (compression != 0 && compression != 3 && compression != 6) return false;  // BI_RGB, BI_(ALPHA)BITFIELDS
-  const long long stride = (std::llabs(width) * bits + 31) / 32 * 4;
-  return static_cast<long long>(Le32(b, 10)) + stride * std::llabs(height) > static_cast<long long>(b.size());
+  // A declared size near 2^31 x 2^31 at 16 bits makes a product past 64 bits:
+  // count the rows the bytes hold instead of the bytes the rows need.
+  const unsigned long long stride = (static_cast<unsigned long long>(std::llabs(width)) * bits + 31) / 32 * 4;
+  const unsigned long long offset = Le32(b, 10), rows = static_cast<unsigned long long>(std::llabs(height));
+  if (offset > b.size()) return true;
+  return stride != 0 && rows > (b.size() - offset) / stride;
 }
 
 // The pixel format the file declares, as GDI+ reports it.

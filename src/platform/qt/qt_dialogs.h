@@ -19,7 +19,9 @@ bool RunFontDialog(ws::FontDialogRequest& request);
 QStringList ToNameFilters(const std::string& filter);
 
 // Lays out the job's lines in its font, page after page, then each image on a
-// page of its own, scaled to fit. Throws EPrinter when the printer cannot start.
+// page of its own, scaled to fit. Throws EPrinter, with the reason, when the
+// printer cannot start or the document cannot be printed or written whole; a
+// file printer's partial file is removed.
 void PrintJobOn(QPrinter& printer, const ws::PrintJob& job);
 
 // The file that document n (from 1) of one print action goes to, when the

@@ -8,9 +8,19 @@
 #include <malloc.h>
 #endif
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextLayout>
 
@@ -59,31 +69,83 @@ class PageBufferReuse {
   PageBufferReuse& operator=(const PageBufferReuse&) = delete;
 };
 
-}  // namespace
+// The file a PDF is written to, with the reason of its first failure kept:
+// Qt's PDF engine ignores the results of its writes, and a QFile forgets a
+// failure when it closes, or reports a short write without a reason.
+class PdfFile final : public QIODevice {
+ public:
+  explicit PdfFile(const QString& path) {
+    fd_ = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) error_ = errno;
+    else QIODevice::open(QIODevice::WriteOnly);
+  }
+  ~PdfFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PdfFile(const PdfFile&) = delete;
+  PdfFile& operator=(const PdfFile&) = delete;
 
-void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
-  const PageBufferReuse reuse;
-  printer.setDocName(ToQ(job.title));
-  printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  QPainter painter;
-  if (!painter.begin(&printer)) throw EPrinter("Printer selected is not valid");
+  // Writes what is left and closes the file; the errno of the first failure, or 0.
+  int Finish() {
+    Drain();
+    if (fd_ >= 0 && ::close(fd_) != 0 && error_ == 0) error_ = errno;
+    fd_ = -1;
+    QIODevice::close();
+    return error_;
+  }
+  int Error() const { return error_; }
+  bool isSequential() const override { return true; }
 
-  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 length) override {
+    if (error_ != 0) return -1;
+    pending_.append(data, static_cast<std::size_t>(length));
+    if (pending_.size() >= kChunk) Drain();
+    return error_ != 0 ? -1 : length;
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 1 << 16;
+
+  void Drain() {
+    for (std::size_t done = 0; error_ == 0 && done < pending_.size();) {
+      const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error_ = errno;
+      else done += static_cast<std::size_t>(n);
+    }
+    pending_.clear();
+  }
+
+  int fd_ = -1;
+  int error_ = 0;
+  std::string pending_;
+};
+
+// Lays the job out on the device, page after page; false when the device
+// refused a new page.
+bool PaintJob(QPainter& painter, QPaintDevice& device, const QRectF& page, const std::function<bool()>& new_page,
+              const ws::PrintJob& job, bool grayscale) {
   const double width = page.width(), height = page.height();
   // The job's font is given in screen pixels (96 per inch); keep its physical size.
   ws::FontDesc desc = job.font;
   QFont font = ToQFont(desc);
-  font.setPixelSize(std::max(1, static_cast<int>(desc.height * printer.logicalDpiY() / 96.0 + 0.5)));
+  font.setPixelSize(std::max(1, static_cast<int>(desc.height * device.logicalDpiY() / 96.0 + 0.5)));
   painter.setFont(font);
   painter.setPen(Qt::black);
-  const QFontMetricsF metrics(font, &printer);
+  const QFontMetricsF metrics(font, &device);
 
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   double y = 0;
-  bool page_has_content = false;
+  bool page_has_content = false, pages_ok = true;
+  const auto next_page = [&] {
+    pages_ok = new_page() && pages_ok;
+    y = 0;
+  };
   const auto print_line = [&](const std::string& text) {
-    QTextLayout layout(ToQ(text), font, &printer);
+    QTextLayout layout(ToQ(text), font, &device);
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -91,10 +153,7 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
     }
     layout.endLayout();
     if (layout.lineCount() == 0 || text.empty()) {
-      if (page_has_content && y + metrics.lineSpacing() > height) {
-        printer.newPage();
-        y = 0;
-      }
+      if (page_has_content && y + metrics.lineSpacing() > height) next_page();
       y += metrics.lineSpacing();
       page_has_content = true;
       return;
@@ -102,10 +161,7 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
     for (int i = 0; i < layout.lineCount(); ++i) {
       const QTextLine line = layout.lineAt(i);
       const double h = std::max(line.height(), metrics.lineSpacing());
-      if (page_has_content && y + h > height) {
-        printer.newPage();
-        y = 0;
-      }
+      if (page_has_content && y + h > height) next_page();
       line.draw(&painter, QPointF(-line.x(), y - line.y()));
       y += h;
       page_has_content = true;
@@ -125,14 +181,80 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
   }
 
   for (const auto& image : job.images) {
-    if (page_has_content) printer.newPage();
+    if (page_has_content) next_page();
     page_has_content = true;
-    const QImage picture = ToQImage(image);
+    QImage picture = ToQImage(image);
     if (picture.isNull() || picture.width() == 0 || picture.height() == 0) continue;
+    if (grayscale) picture = picture.convertToFormat(QImage::Format_Grayscale8);
     const double scale = std::min(width / picture.width(), height / picture.height());
     painter.drawImage(QRectF(0, 0, picture.width() * scale, picture.height() * scale), picture);
   }
-  painter.end();
+  return pages_ok;
+}
+
+[[noreturn]] void FileFailed(const QString& path, const std::string& reason) {
+  throw EPrinter("The document could not be written to \"" + FromQ(path) + "\": " + reason);
+}
+
+// A printer that writes a file: the PDF goes through a file of our own, so that
+// a full disk is a failure and not a truncated document. What was written of a
+// failed document is removed (a device such as /dev/full is left alone).
+void PrintToFile(QPrinter& printer, const QString& path, const ws::PrintJob& job) {
+  PdfFile file(path);
+  if (file.Error() != 0) FileFailed(path, std::strerror(file.Error()));
+  const auto remove_written = [&] {
+    file.Finish();
+    const QFileInfo written(path);
+    if (written.isFile()) QFile::remove(written.canonicalFilePath());
+  };
+  std::string failure;
+  try {
+    QPdfWriter writer(&file);
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      failure = "the PDF could not be started";
+    } else {
+      const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
+      const bool pages_ok = PaintJob(painter, writer, page, [&] { return writer.newPage(); }, job,
+                                     printer.colorMode() == QPrinter::GrayScale);
+      if (!painter.end() || !pages_ok) failure = "the PDF could not be finished";
+    }
+  } catch (...) {
+    remove_written();
+    throw;
+  }
+  // A failed write explains a PDF that could not be finished.
+  if (const int error = file.Finish()) failure = std::strerror(error);
+  if (failure.empty()) return;
+  remove_written();
+  FileFailed(path, failure);
+}
+
+}  // namespace
+
+void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
+  const PageBufferReuse reuse;
+  printer.setDocName(ToQ(job.title));
+  printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  const QString file = printer.outputFileName();
+  if (!file.isEmpty()) {
+    PrintToFile(printer, file, job);
+    return;
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) throw EPrinter("Printer selected is not valid");
+  const bool pages_ok = PaintJob(painter, printer, printer.pageRect(QPrinter::DevicePixel),
+                                 [&] { return printer.newPage(); }, job, false);
+  const bool ended = painter.end();
+  const QPrinter::PrinterState state = printer.printerState();
+  if (!pages_ok || !ended || state == QPrinter::Error || state == QPrinter::Aborted) {
+    throw EPrinter("The document could not be printed on " + FromQ(printer.printerName()));
+  }
 }
 
 QString NumberedFileName(const QString& chosen, int document) {

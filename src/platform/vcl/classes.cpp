@@ -1,13 +1,17 @@
 // Class-library layer: string lists, text file encodings, components.
 #include "platform/vcl/classes.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -89,6 +93,10 @@ std::string DecodeUtf16(const std::string& b, std::size_t start, bool big_endian
   return out;
 }
 
+bool HasSignature(const std::string& bytes) {
+  return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 // The file functions below return 0 or the errno of the first failure.
 
 int ReadWholeFile(const std::string& path, std::string& bytes) {
@@ -132,6 +140,48 @@ int WriteInPlace(const std::string& path, const std::string& bytes) {
   return error;
 }
 
+// The temporary files of a save are named ".quenvar-<hash of the target's
+// name>-<pid>-<n>.tmp": short, so that any name the file system takes for the
+// target can be saved, and tied to the target, so that its next save can find
+// what a save killed half-way left behind.
+std::string TemporaryPrefix(const std::string& base) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a: the same for every run of the program
+  for (const char c : base) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  char prefix[24];
+  std::snprintf(prefix, sizeof prefix, ".quenvar-%08x-", static_cast<unsigned>(hash));
+  return prefix;
+}
+
+// The process that wrote a temporary file named prefix + "<pid>-<n>.tmp", or 0
+// when the name is not of that pattern.
+pid_t TemporaryOwner(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix) || !name.ends_with(".tmp")) return 0;
+  name = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+  const auto dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size()) return 0;
+  const auto digits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (dash > 9 || !digits(name.substr(0, dash)) || !digits(name.substr(dash + 1))) return 0;
+  return static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
+}
+
+// Removes the temporary files of earlier saves of the same target whose
+// process is gone; a save running in another process keeps its own.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t owner = TemporaryOwner(entry->d_name, prefix);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    const std::string path = folder + entry->d_name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
 // Writes a temporary file beside the target and renames it over the target
 // once every byte is on disk, so a failed save leaves the old file whole.
 int ReplaceFile(const std::string& path, const std::string& bytes) {
@@ -150,12 +200,13 @@ int ReplaceFile(const std::string& path, const std::string& bytes) {
   }
   const auto slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  const std::string prefix = TemporaryPrefix(slash == std::string::npos ? target : target.substr(slash + 1));
+  RemoveStaleTemporaries(folder, prefix);
   static std::atomic<unsigned> counter = 0;
   std::string temp;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temp = folder + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    temp = folder + prefix + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
     // 0666 lets the umask decide, as for any new file.
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return errno;
@@ -173,9 +224,9 @@ int ReplaceFile(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 String DecodeFileBytes(const std::string& bytes) {
-  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return RepairUtf8(bytes, 3);
-  if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) return DecodeUtf16(bytes, 2, false);
-  if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFE\xFF") == 0) return DecodeUtf16(bytes, 2, true);
+  if (bytes.starts_with("\xEF\xBB\xBF")) return RepairUtf8(bytes, 3);
+  if (bytes.starts_with("\xFF\xFE")) return DecodeUtf16(bytes, 2, false);
+  if (bytes.starts_with("\xFE\xFF")) return DecodeUtf16(bytes, 2, true);
   if (IsValidUtf8(bytes)) return bytes;
   return DecodeAnsi(bytes);
 }
@@ -244,6 +295,22 @@ bool FitsAnsi(const String& text) {
   bool fits = true;
   ForEachAnsiByte(text, [&fits](char, bool ok) { fits = fits && ok; });
   return fits;
+}
+
+bool AnsiFileReadsBack(const std::vector<String>& lines) {
+  bool ascii = true, utf8 = true;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const String& line = lines[i];
+    if (!FitsAnsi(line)) return false;
+    if (!ascii && !utf8) continue;
+    if (std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) continue;
+    ascii = false;
+    // A sequence of UTF-8 never spans the CRLF between lines: each line decides alone.
+    const std::string bytes = EncodeAnsi(line);
+    if (i == 0 && HasSignature(bytes)) return false;
+    utf8 = utf8 && IsValidUtf8(bytes);
+  }
+  return ascii || !utf8;
 }
 
 int TStrings::Count() const {

@@ -33,6 +33,11 @@ String DecodeFileBytes(const std::string& bytes);
 std::string EncodeAnsi(const String& text);
 // Whether every character of a UTF-8 text has a Windows-1252 byte.
 bool FitsAnsi(const String& text);
+// Whether a file of these lines in Windows-1252 (CRLF) reads back as the same
+// lines: every character has a byte, and the bytes neither begin with a
+// signature nor form valid UTF-8 (the three characters E7 91 B8 read as one),
+// plain ASCII excepted.
+bool AnsiFileReadsBack(const std::vector<String>& lines);
 // UTF-8 of Windows-1252 bytes (no signature test); undefined bytes become the
 // control characters of the same value.
 String DecodeAnsi(std::string_view bytes);

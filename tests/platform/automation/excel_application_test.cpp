@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/automation/ole_automation.h"
+#include "support/full_file_system.h"
 #include "workbook_desk.h"
 #include "xlsx_reader.h"
 
@@ -117,6 +118,31 @@ TEST(ExcelApplicationTest, EachExportIsANewFileOpenedOnRelease) {
   }
   EXPECT_EQ(ReadXlsx(desk.opener->opened[0]).at(0).Text(1, 1), "first");
   EXPECT_EQ(ReadXlsx(desk.opener->opened[1]).at(0).Text(1, 1), "second");
+}
+
+// An export on a full disk fails, saying so, and leaves no file behind: neither
+// the empty workbook it had reserved nor a part of one.
+TEST(ExcelApplicationTest, AFailedSaveLeavesNoWorkbook) {
+  const testing::FullFileSystem full;
+  if (!full.Available()) GTEST_SKIP() << full.WhyNot();
+  WorkbookDesk desk;
+  setenv("XDG_CACHE_HOME", full.Folder().c_str(), 1);  // the desk puts the old value back
+  Export e;
+  for (int row = 1; row <= 5000; ++row) e.Set(row, 1, "ACGT row " + std::to_string(row));
+  e.sheet.Clear();
+  std::string message = "no error";
+  try {
+    e.app.Clear();
+  } catch (const EOleSysError& error) {
+    message = error.Message();
+  }
+  EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
+  EXPECT_TRUE(desk.opener->opened.empty());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(full.Folder() + "/quenvar")) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 // An application left invisible saves its workbook but shows nothing.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "analysis/primersanalysis_form26.h"
 #include "platform/qt/qt_user.h"
 #include "command_output.h"
+#include "support/full_file_system.h"
 #include "platform/qt/qt_widgetset.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
@@ -68,20 +70,25 @@ class QtPrintTest : public ::testing::Test {
     Desktop().Print(job);
   }
 
+  // The analysis window with a primer pair, which prints three documents.
+  static void ShowAnalysisWindow() {
+    RegistryStore::Instance().SetFile("");
+    // A main window first, so that the analysis window is not the program's main one.
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    Application->CreateForm(Form26);
+    Form26->Show();
+    Form26->Edit1->SetText("ACGTTGCAAC");
+    Form26->Edit12->SetText("GGCATTACGA");
+  }
+
   fs::path folder_;
   std::unique_ptr<TApplication> app_;
 };
 
 // The analysis window prints three documents after one dialog: each keeps a file.
 TEST_F(QtPrintTest, TheAnalysisWindowsThreeDocumentsGoToThreeFiles) {
-  RegistryStore::Instance().SetFile("");
-  // A main window first, so that the analysis window is not the program's main one.
-  TForm* main = nullptr;
-  Application->CreateForm(main);
-  Application->CreateForm(Form26);
-  Form26->Show();
-  Form26->Edit1->SetText("ACGTTGCAAC");
-  Form26->Edit12->SetText("GGCATTACGA");
+  ShowAnalysisWindow();
   const fs::path chosen = folder_ / "analysis.pdf";
 
   QtUser::AnswerNextPrintDialog(chosen.string());
@@ -177,6 +184,69 @@ TEST_F(QtPrintTest, ALineBreakInsideALineStartsANewLineOnPaper) {
   qtws::SetPrintToPdf(Desktop(), chosen.string());
   PrintJob("Rows", "CGTA;\r\nSeq2>;\nSeq3>;\rSeq4>;");
   EXPECT_EQ(PdfText(chosen).substr(0, 26), "CGTA;\nSeq2>;\nSeq3>;\nSeq4>;");
+}
+
+// A document that cannot be written whole raises the printer error with the
+// reason, and leaves no part of itself behind; a device stays where it is.
+TEST_F(QtPrintTest, ADocumentThatCannotBeWrittenWholeRaisesThePrinterError) {
+  testing::FullFileSystem full;
+  if (!full.Available()) GTEST_SKIP() << full.WhyNot();
+  ws::PrintJob job;
+  job.title = "Primer";
+  job.font = {"Courier New", 13};
+  // Random bases compress badly: the document is larger than the room left.
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 4000; ++i) {
+    std::string line;
+    for (int k = 0; k < 70; ++k) line += "ACGT"[(state = state * 1664525u + 1013904223u) >> 30];
+    job.lines.push_back(line);
+  }
+  const fs::path report = fs::path(full.Folder()) / "report.pdf";
+  const struct {
+    const char* name;
+    std::string path;
+    off_t room;  // left on the file system
+  } rows[] = {
+      {"a disk that fills up on the way", report.string(), 64 << 10},
+      {"a full disk", report.string(), 0},
+      {"a full device", "/dev/full", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    full.Leave(row.room);
+    qtws::SetPrintToPdf(Desktop(), row.path);
+    std::string message = "no error";
+    try {
+      Desktop().Print(job);
+    } catch (const EPrinter& error) {
+      message = error.Message();
+    }
+    EXPECT_EQ(message, "The document could not be written to \"" + row.path + "\": No space left on device");
+    EXPECT_EQ(Files(full.Folder()), std::vector<std::string>{"filler"});
+  }
+  EXPECT_TRUE(fs::exists("/dev/full"));
+
+  // The same document fits where there is room.
+  const fs::path fits = folder_ / "report.pdf";
+  qtws::SetPrintToPdf(Desktop(), fits.string());
+  Desktop().Print(job);
+  EXPECT_GT(fs::file_size(fits), std::uintmax_t{64 << 10});
+  EXPECT_EQ(PdfText(fits).substr(0, 70), job.lines[0]);
+}
+
+// The window shows the failed print in its error box.
+TEST_F(QtPrintTest, TheWindowShowsAFailedPrint) {
+  testing::FullFileSystem full;
+  if (!full.Available()) GTEST_SKIP() << full.WhyNot();
+  ShowAnalysisWindow();
+  const fs::path chosen = fs::path(full.Folder()) / "analysis.pdf";
+  QtUser::AnswerNextPrintDialog(chosen.string());
+  QtUser::AnswerNextMessage(IDOK);
+  QtUser::Click(Form26->BtnPRINT);
+  EXPECT_EQ(QtUser::LastMessageText(),
+            "The document could not be written to \"" + chosen.string() + "\": No space left on device");
+  EXPECT_EQ(Files(full.Folder()), std::vector<std::string>{"filler"});
+  Form26 = nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -346,6 +347,74 @@ TEST_F(FileTest, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(message, "Cannot create file \"" + path + "\". File too large");
   EXPECT_EQ(ReadBytes(path), "the old text\r\n");
   EXPECT_EQ(Entries(), std::vector<std::string>{"old.txt"});  // no temporary left behind
+}
+
+// Any name the file system takes can be saved: the temporary file beside it
+// must not be the one whose name is too long.
+TEST_F(FileTest, NamesUpToTheFileSystemsLimitCanBeSaved) {
+  const long limit = ::pathconf(dir_.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(limit, 16);
+  TStringList list;
+  list.Add("ACGT");
+  for (const long length : {limit - 20, limit - 15, limit - 1, limit}) {
+    SCOPED_TRACE(length);
+    const std::string name(static_cast<std::size_t>(length - 4), 'n');
+    const auto path = Path((name + ".vxl").c_str());
+    list.SaveToFile(path);  // a new file
+    list.SaveToFile(path);  // over an existing one
+    EXPECT_EQ(ReadBytes(path), "ACGT\r\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{name + ".vxl"});
+    std::filesystem::remove(path);
+  }
+  const std::string too_long(static_cast<std::size_t>(limit + 1), 'n');
+  EXPECT_EQ(MessageOf<EFCreateError>([&] { list.SaveToFile(Path(too_long.c_str())); }),
+            "Cannot create file \"" + Path(too_long.c_str()) + "\". File name too long");
+}
+
+// A save killed half-way leaves its temporary file; the next save of the same
+// target removes it, and leaves those of other targets and of live processes.
+TEST_F(FileTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  TStringList big;
+  for (int i = 0; i < 1000; ++i) big.Add(std::string(60, 'A'));
+  const auto killed_saving = [&](const std::string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      // The file size limit kills the process in the middle of its write.
+      ::signal(SIGXFSZ, SIG_DFL);
+      rlimit small{4096, 4096};
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      big.SaveToFile(path);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+  };
+  const auto hidden = [&] {
+    std::vector<std::string> names = Entries();
+    std::erase_if(names, [](const std::string& n) { return n[0] != '.'; });
+    return names;
+  };
+  const auto target = Path("sequence.vxl");
+  WriteBytes(target, "old\r\n");
+  ASSERT_TRUE(killed_saving(target));
+  EXPECT_EQ(ReadBytes(target), "old\r\n");
+  ASSERT_EQ(hidden().size(), 1u);
+  const std::string stale = hidden()[0];
+  ASSERT_TRUE(killed_saving(Path("other.vxl")));
+  ASSERT_EQ(hidden().size(), 2u);
+  const std::string of_other = hidden()[0] == stale ? hidden()[1] : hidden()[0];
+  // The same target's pattern, in the name of a live process (init): a save in progress.
+  const std::string live = stale.substr(0, stale.find('-', stale.find('-') + 1) + 1) + "1-1.tmp";
+  WriteBytes((dir_ / live).string(), "in progress");
+
+  TStringList list;
+  list.Add("new");
+  list.SaveToFile(target);
+  EXPECT_EQ(ReadBytes(target), "new\r\n");
+  std::vector<std::string> expected{live, of_other, "sequence.vxl"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(), expected);
 }
 
 TEST_F(FileTest, SaveToFileKeepsModesAndLinks) {
