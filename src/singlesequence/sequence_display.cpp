@@ -97,6 +97,27 @@ std::vector<String> SequenceDisplayLines(std::string_view sequence) {
   return lines;
 }
 
+std::int64_t TypedBaseCount(std::string_view text) {
+  std::int64_t count = 0;
+  bool line_start = true, title = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      line_start = true;
+      title = false;
+      continue;
+    }
+    if (line_start) {
+      line_start = false;
+      title = c == '>';
+    }
+    if (title || (c >= '0' && c <= '9') || c == ' ' || c == '\t' || c == '\v' || c == '|' || c == '\0') continue;
+    if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xB7') continue;  // the middle dot
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;  // a character's first byte
+  }
+  return count;
+}
+
 SequenceDisplayLayout::SequenceDisplayLayout(const std::vector<String>& lines) : lines_(lines) {
   std::int64_t offset = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
