@@ -10,6 +10,7 @@
 #include "singlesequence/result_display.h"
 #include "singlesequence/sequence_display.h"
 #include "toolkit/funcioncomplementaria.h"
+#include "toolkit/funcionquitaespaciosnumeros.h"
 
 namespace quenvar::singlesequence {
 namespace {
@@ -48,6 +49,28 @@ void BM_SequenceDisplayLinesReference(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SequenceDisplayLinesReference)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The length shown while the user types: the whole frame (ruler, ticks and
+// bases of every block) counted once per keystroke, against the cleaning's
+// copy the plain way would make.
+std::string JoinedDisplay(const std::string& s) {
+  std::string text;
+  for (const String& line : SequenceDisplayLines(s)) text += line + "\r\n";
+  return text;
+}
+
+void BM_TypedBaseCount(benchmark::State& state) {
+  const std::string text = JoinedDisplay(Template(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(TypedBaseCount(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_TypedBaseCount)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_TypedBaseCountReference(benchmark::State& state) {
+  const std::string text = JoinedDisplay(Template(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(Utf8Length(FuncionQuitaEspaciosNumeros(text)));
+}
+BENCHMARK(BM_TypedBaseCountReference)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 // A click on a pair in the middle of a megabase: the display's layout, the
 // amplicon panel, the map's geometry and the tagging plan.

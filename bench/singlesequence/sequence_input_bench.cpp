@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "bench/support/sequence_input_bench.h"
+#ifndef QUENVAR_INPUT_BENCH_QT
+#include "platform/headless/headless_user.h"
+#endif
 #include "singlesequence/primers_form23.h"
 #include "singlesequence/sequence_display.h"
 #include "toolkit/funcionquitaespaciosnumeros.h"
@@ -118,6 +121,37 @@ void BM_PasteThroughTheQuestions(benchmark::State& state) {
 }
 BENCHMARK(BM_PasteThroughTheQuestions)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
+
+// One key typed into the frame while it shows a display of state.range(0)
+// bases, the caret in the middle of the first block's bases: the frame's
+// change, the length counted again, the repaint. The sequence grows by a base
+// per key, as it does for a user.
+void BM_KeystrokeInTheFrame(benchmark::State& state) {
+  Window window;
+  TForm23* f = window.Empty();
+  const auto bases = static_cast<std::size_t>(state.range(0));
+  f->RichEdit1->SetText(RandomBases(bases, 3));
+  f->BtnEscribir->Click();
+  f->RichEdit2->SetFocus();
+  const auto& lines = f->RichEdit2->Lines()->Lines();
+  f->RichEdit2->SetSelStart(static_cast<int>(lines[0].size() + lines[1].size() + 2 + 1500));
+  Settle(f);
+  std::size_t typed = 0;
+  for (auto _ : state) {
+#ifdef QUENVAR_INPUT_BENCH_QT
+    qtws::QtUser::TypeKeys("A");
+#else
+    headless::HeadlessUser::TypeKeys("A");
+#endif
+    Settle(f);
+    ++typed;
+  }
+  if (!f->FrameEdited() ||
+      f->SmoothLabelLength->Caption.Text() != "Sequence length= " + std::to_string(bases + typed)) {
+    state.SkipWithError("the keys did not reach the frame");
+  }
+}
+BENCHMARK(BM_KeystrokeInTheFrame)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The plain work alone: what no window can avoid (clean, check, display lines).
 void DisplayOf(const std::string& text) {

@@ -27,5 +27,7 @@ int main(int argc, char** argv) {
   const std::string base = data && *data ? data : std::string(home ? home : ".") + "/.local/share";
   quenvar::RegistryStore::Instance().SetFile(base + "/quenvar/registry.ini");
   auto widgetset = quenvar::qtws::CreateQtWidgetset(argc, argv, NoDisplay);
-  return quenvar::WinMain(*widgetset);
+  // Qt has taken its own options out of argv: what is left is the file that a
+  // desktop entry's "%f" or the user names.
+  return quenvar::WinMain(*widgetset, argc > 1 ? argv[1] : "");
 }

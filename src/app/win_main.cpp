@@ -9,7 +9,20 @@
 
 namespace quenvar {
 
-int WinMain(ws::Widgetset& widgetset) {
+namespace {
+
+// The single-sequence window comes forward as the main window's button brings
+// it, then opens the file; an error reaches the error box, not the loop.
+void OpenAtStart(const String& path) {
+  DeliverEvent([&path] {
+    Form33->BitBtn2->Click();
+    Form23->OpenSequenceFile(path);
+  });
+}
+
+}  // namespace
+
+int WinMain(ws::Widgetset& widgetset, const String& file_to_open) {
   // The smooth controls' units start before the first window and stop after the last.
   SmoothControlUnits smooth_units;
   TApplication application(&widgetset);
@@ -21,6 +34,7 @@ int WinMain(ws::Widgetset& widgetset) {
     Application->CreateForm(Form23);
     Application->CreateForm(Form28);
     Application->CreateForm(Form26);
+    if (!file_to_open.empty()) widgetset.Post([file_to_open] { OpenAtStart(file_to_open); });
     Application->Run();
   } catch (const Exception& e) {
     Application->ShowException(e);

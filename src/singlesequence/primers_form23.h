@@ -259,8 +259,15 @@ class TForm23 : public TForm {
   // type check, cleaning and display as a paste (without the reset): true when
   // accepted (Label1 "Nucleotide"). Every refusal shows its message; an empty
   // RichEdit2 gives false and shows none. The searches call it when RichEdit1
-  // is empty, so a typed sequence is searched.
+  // is empty or the frame was edited, so what the frame shows is searched.
   bool TakeTypedSequence();
+  // Whether the user changed RichEdit2 (typing, cutting) since the window last
+  // wrote it or took it as the working sequence.
+  bool FrameEdited() const { return frame_edited_; }
+  // Open's steps after its dialog, for a chosen path: the same checks,
+  // messages and errors (a file that cannot be read raises the class
+  // library's file error). The command line opens its file through it.
+  void OpenSequenceFile(const String& path);
 
   // Searches (primers_form23_search.cpp).
   void BtnPRIMERSClick(TObject* sender);
@@ -311,6 +318,12 @@ class TForm23 : public TForm {
   void RegisterOutputHandlers();
   void BindControls();
   void SwitchLanguage(bool spanish);
+
+  // Input: the window's own writes to RichEdit2 run inside WriteFrame, so
+  // that only the user's changes mark the frame as edited.
+  void WriteFrame(const std::function<void()>& write);
+  bool writing_frame_ = false;
+  bool frame_edited_ = false;
 
   // Conditions: while a reset or a set of conditions is written, the boxes'
   // rules neither suggest a Tm nor read the %GC tolerance.

@@ -156,7 +156,7 @@ void TForm23::WriteConditions(const ConditionValues& values) {
 void TForm23::SmoothButton3Click(TObject*) { WriteConditions(kDefaultConditions); }
 
 void TForm23::BtnResetClick(TObject*) {
-  RichEdit2->Clear();
+  WriteFrame([this] { RichEdit2->Clear(); });
   RichEdit1->Clear();
   PanelFind->SetVisible(false);
   {

@@ -133,13 +133,16 @@ String JoinedLines(const std::vector<String>& lines) {
 
 // ---------------------------------------------------------------- open and save
 
+void TForm23::ButtonABRIRClick(TObject*) {
+  if (!OpenDialog1->Execute()) return;
+  OpenSequenceFile(OpenDialog1->FileName);
+}
+
 // The file is read, and refused when it cannot be used, before anything is
 // cleared: a file that cannot be read, is too large, binary or empty leaves
 // the window as it was.
-void TForm23::ButtonABRIRClick(TObject*) {
-  if (!OpenDialog1->Execute()) return;
+void TForm23::OpenSequenceFile(const String& path) {
   ButtonABRIR->SetDown(false);
-  const String path = OpenDialog1->FileName;
   std::error_code error;
   if (const auto bytes = std::filesystem::file_size(path, error); !error && bytes > kMaxSequenceTextBytes) {
     Say(SequenceTooLargeMessage(InSpanish(*this)));
@@ -156,7 +159,7 @@ void TForm23::ButtonABRIRClick(TObject*) {
   if (RefusedBeforeTaking(*this, text, plain_text)) return;
   if (plain_text) text = WithoutFastaTitles(text);
 
-  RichEdit2->Clear();
+  WriteFrame([this] { RichEdit2->Clear(); });
   BtnClearList->Click();
   Panel2->Hide();
   Panel5->Hide();
@@ -167,7 +170,7 @@ void TForm23::ButtonABRIRClick(TObject*) {
   SmoothLabelLength->Caption.SetText("");
   RichEdit1->SetText(UpperCase(text));
   FuncionQuitaEspaciosNumerosPuntos->Click();
-  if (CheckWillAsk(*this)) RichEdit2->SetText(RichEdit1->Text());
+  if (CheckWillAsk(*this)) WriteFrame([this] { RichEdit2->SetText(RichEdit1->Text()); });
   TipoSecuencia->Click();
 
   // The map of an earlier pair goes blank.
@@ -206,10 +209,10 @@ void TForm23::Paste3Click(TObject*) {
   const String text = Clipboard()->AsText();
   if (RefusedBeforeTaking(*this, text, true)) return;
   BtnResetClick(BtnReset);
-  RichEdit2->Clear();
+  WriteFrame([this] { RichEdit2->Clear(); });
   RichEdit1->Clear();
   RichEdit1->SetText(WithoutFastaTitles(text));
-  if (CheckWillAsk(*this)) RichEdit2->PasteFromClipboard();
+  if (CheckWillAsk(*this)) WriteFrame([this] { RichEdit2->PasteFromClipboard(); });
   TipoSecuencia->Click();
 }
 
@@ -218,8 +221,21 @@ bool TForm23::TakeTypedSequence() {
   if (text.empty()) return false;
   if (RefusedBeforeTaking(*this, text, true)) return false;
   RichEdit1->SetText(WithoutFastaTitles(text));
+  frame_edited_ = false;  // the working copy is the frame's text again
   TipoSecuencia->Click();
   return Label1->Caption() == "Nucleotide";
+}
+
+void TForm23::WriteFrame(const std::function<void()>& write) {
+  const bool outer = std::exchange(writing_frame_, true);
+  try {
+    write();
+  } catch (...) {
+    writing_frame_ = outer;
+    throw;
+  }
+  writing_frame_ = outer;
+  frame_edited_ = false;
 }
 
 // ---------------------------------------------------------------- type check, removal, display
@@ -295,12 +311,21 @@ void TForm23::BtnEscribirClick(TObject*) {
   std::vector<String> lines = singlesequence::SequenceDisplayLines(bases);
   const String shown = JoinedLines(lines);
   ListBox1->Items()->TakeLines(std::move(lines));
-  RichEdit2->SetText(shown);
+  WriteFrame([&] { RichEdit2->SetText(shown); });
   RichEdit2->Font().SetName("Courier New");
   RichEdit2->SetSelStart(0);
 }
 
-void TForm23::RichEdit2Change(TObject*) { LabelOpen->Hide(); }
+// What the user types or cuts becomes the sequence at the next search; the
+// length follows at once, counted without copying the text.
+void TForm23::RichEdit2Change(TObject*) {
+  LabelOpen->Hide();
+  if (writing_frame_) return;
+  frame_edited_ = true;
+  SmoothLabelLength->Caption.SetText("Sequence length= " +
+                                     std::to_string(singlesequence::TypedBaseCount(RichEdit2->Text())));
+  SmoothLabelLength->Show();
+}
 
 // ---------------------------------------------------------------- example
 

@@ -99,6 +99,8 @@ void TForm23::ListBoxSenseClick(TObject* sender) {
   ButtonSEGMENT->Click();
   BtnTagSequence->Click();
   Panel2->Show();
+  // A one-sided search hid the panel's title with the map; a drawn pair shows both.
+  SmoothLabel4->Show();
 }
 
 void TForm23::ButtonSEGMENTClick(TObject*) {

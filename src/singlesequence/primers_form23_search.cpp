@@ -155,10 +155,11 @@ const char* const kNoSegmentLengthEs = "Introduzca la longitud m\u00ednima y m\u
 
 // Checks 6 and 7 of every search button: a checked nucleotide sequence (the
 // type check's questions and messages are its own), and segment lengths that
-// fit the sequence as the search will see it, cleaned. False when the search
-// may not start; the messages of check 7 release the pair search's button.
+// fit the sequence as the search will see it, cleaned. What the frame shows is
+// searched: a frame the user edited is taken first. False when the search may
+// not start; the messages of check 7 release the pair search's button.
 bool SequenceAndSegmentFit(TForm23& f) {
-  if (f.RichEdit1->Text().empty()) {
+  if (f.RichEdit1->Text().empty() || f.FrameEdited()) {
     if (!f.TakeTypedSequence()) return false;
   } else if (f.Label1->Caption() != "Nucleotide") {
     f.TipoSecuencia->Click();
@@ -290,6 +291,8 @@ void OneSidedSearch(TForm23& f, SearchKind kind, const singlesequence::SearchPro
                         : singlesequence::AntisenseOnlySearch(sequence, conditions, progress, f.SearchRowBudget());
   f.SmoothLabel3->Hide();
   ShowResult(f, rows, IsPlainAscii(sequence));
+  // The counts say what the lists hold, also after a one-sided search.
+  ShowCounts(f);
 }
 
 }  // namespace

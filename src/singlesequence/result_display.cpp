@@ -134,9 +134,10 @@ void DrawPairMap(TCanvas& canvas, const PairMapGeometry& map) {
   canvas.Pen.Width = 2;
   canvas.Pen.Color = clRed;
   canvas.Brush.Color = clRed;
-  // Filled, not outlined: a 2-pixel outline would widen a 1-pixel segment.
+  // Filled and outlined with the 2-pixel pen; the outline of a segment within
+  // one column reaches a pixel to either side, so a short amplicon shows.
   if (map.segment.right > map.segment.left)
-    canvas.FillRect(map.segment.left, map.segment.top, map.segment.right, map.segment.bottom);
+    canvas.Rectangle(map.segment.left, map.segment.top, map.segment.right, map.segment.bottom);
   canvas.Brush.Color = clWhite;
   for (const MapText& text : map.texts) canvas.TextOut(text.x, text.y, text.text);
 }

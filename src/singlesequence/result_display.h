@@ -79,8 +79,8 @@ PairMapGeometry PairMap(std::int64_t sequence_length, const SelectedPair& pair);
 
 // Draws the map on the whole canvas: cleared white, the bar in black with the
 // pen width the canvas has (the pen then stays 2 wide for every later drawing,
-// as the window's bitmap keeps it), the segment in red, the texts on white in
-// the canvas's font.
+// as the window's bitmap keeps it), the segment as a red rectangle with a red
+// 2-pixel outline, the texts on white in the canvas's font.
 void DrawPairMap(TCanvas& canvas, const PairMapGeometry& map);
 
 // The tagging of the pair in the displayed sequence. The window first makes

@@ -3,6 +3,7 @@
 #include "singlesequence/sequence_display.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "platform/vcl/controls.h"
@@ -95,6 +96,44 @@ std::vector<String> SequenceDisplayLines(std::string_view sequence) {
     lines.emplace_back(sequence.substr(from, bounds[static_cast<std::size_t>(b) + 1] - from));
   }
   return lines;
+}
+
+namespace {
+
+// 1 for a byte that the cleaning keeps and that starts a character: a table,
+// so that the count runs without a branch per byte.
+constexpr std::array<std::uint8_t, 256> kKeptByte = [] {
+  std::array<std::uint8_t, 256> kept{};
+  for (int c = 0; c < 256; ++c) {
+    const bool layout = (c >= '0' && c <= '9') || c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\v' ||
+                        c == '|' || c == 0;
+    kept[static_cast<std::size_t>(c)] = !layout && (c & 0xC0) != 0x80;
+  }
+  return kept;
+}();
+
+std::int64_t KeptCharacters(std::string_view text) {
+  std::int64_t n = 0;
+  for (const char c : text) n += kKeptByte[static_cast<unsigned char>(c)];
+  // The middle dot (U+00B7) goes in the cleaning; its first byte was counted.
+  for (std::size_t i = text.find('\xC2'); i != std::string_view::npos; i = text.find('\xC2', i + 1)) {
+    if (i + 1 < text.size() && text[i + 1] == '\xB7') --n;
+  }
+  return n;
+}
+
+}  // namespace
+
+std::int64_t TypedBaseCount(std::string_view text) {
+  std::int64_t count = KeptCharacters(text);
+  for (std::size_t i = text.find('>'); i != std::string_view::npos; i = text.find('>', i + 1)) {
+    if (i > 0 && text[i - 1] != '\r' && text[i - 1] != '\n') continue;  // not a title line
+    const std::size_t end = text.find_first_of("\r\n", i);
+    count -= KeptCharacters(text.substr(i, end == std::string_view::npos ? end : end - i));
+    if (end == std::string_view::npos) break;
+    i = end;
+  }
+  return count;
 }
 
 SequenceDisplayLayout::SequenceDisplayLayout(const std::vector<String>& lines) : lines_(lines) {

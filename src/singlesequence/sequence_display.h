@@ -27,6 +27,12 @@ String FuncionReglaMarcas(std::int64_t n);
 // shorter where its text ends. One pass over the sequence.
 std::vector<String> SequenceDisplayLines(std::string_view sequence);
 
+// How many characters the window takes as bases from a frame's text as it is
+// typed: what the cleaning keeps (no digits, blanks, line breaks, "|" or
+// middle dots), title lines starting with ">" left out. One pass, no copy, so
+// the sequence length can follow every keystroke on a megabase.
+std::int64_t TypedBaseCount(std::string_view text);
+
 // A stretch of the rich edit's text: character offsets from 0, a line break
 // counting as one character, as the rich edit's selections count them.
 struct TextSpan {

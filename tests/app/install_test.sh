@@ -22,7 +22,15 @@ desktop=$share/applications/quenvar.desktop
 grep -qx 'Exec=quenvar %f' "$desktop" || fail "desktop entry does not start the program"
 grep -qx 'Icon=quenvar' "$desktop" || fail "desktop entry names another icon"
 grep -qx 'MimeType=application/x-quenvar-vxl;' "$desktop" || fail "desktop entry does not take .vxl files"
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop" || fail "invalid desktop entry"; fi
+# One main category of the menu specification, so menus list Quenvar once.
+mains=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' '\n' |
+  grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+[ "$mains" = 1 ] || fail "desktop entry has $mains main categories"
+if command -v desktop-file-validate >/dev/null; then
+  report=$(desktop-file-validate "$desktop") || { echo "$report"; fail "invalid desktop entry"; }
+  # Its hints (more than one main category among them) fail the entry too.
+  [ -z "$report" ] || { echo "$report"; fail "desktop-file-validate reports hints"; }
+fi
 
 # The install refreshed the prefix's MIME database when the tool is there.
 if command -v update-mime-database >/dev/null; then

@@ -2,13 +2,16 @@
 // loop's end and escaped exceptions.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "analysis/primersanalysis_form26.h"
 #include "multisequence/bestsnpolprimers_form28.h"
 #include "multisequence/primers2sequences_form33.h"
 #include "platform/headless/headless_user.h"
 #include "singlesequence/primers_form23.h"
+#include "toolkit/sequence_entry.h"
 #include "app/win_main.h"
 
 namespace quenvar {
@@ -67,6 +70,62 @@ TEST(WinMain, EscapedExceptionsShowAnErrorBoxAndReturnZero) {
     ASSERT_EQ(ws.Messages().size(), 1u);
     EXPECT_EQ(ws.Messages()[0].caption, "Quenvar");
     EXPECT_TRUE(ws.Failures().empty());
+  }
+}
+
+// A file named on the command line (a desktop's "Open with") opens once the
+// loop runs, in the single-sequence window brought forward over the main
+// window, with the checks and messages of its "Open"; a file that cannot be
+// read shows the class library's error box and the program goes on.
+TEST(WinMain, AFileOnTheCommandLineOpensInTheSingleSequenceWindow) {
+  const std::string dir = ::testing::TempDir();
+  const auto write = [&](const std::string& name, const std::string& body) {
+    std::ofstream out(dir + name, std::ios::binary);
+    for (int i = 0; i < 16; ++i) out << "\r\n";
+    out << body << "\r\n";
+    return dir + name;
+  };
+  const std::string missing = dir + "quenvar_no_such_file.vxl";
+  const struct {
+    const char* name;
+    std::string path;
+    std::vector<std::pair<std::string, int>> messages;  // text, answer
+    std::string error;
+    const char* working_copy;
+    bool keeps_path;  // EditFile holds the path
+  } cases[] = {
+      {"a sequence file", write("quenvar_start.vxl", "acgtacgttgca"), {}, "", "ACGTACGTTGCA", true},
+      {"letters that are not bases, refused",
+       write("quenvar_start_foreign.vxl", "ACGUUGCA"),
+       {{kNotNucleotides.english, IDNO}, {kCannotBeUsed.english, IDOK}},
+       "",
+       "",
+       false},
+      {"a missing file", missing, {}, "Cannot open file \"" + missing + "\". No such file or directory", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    headless::HeadlessWidgetset ws;
+    bool ran = false;
+    ws.on_run = [&] {
+      ran = true;
+      EXPECT_FALSE(Form23->Visible());  // nothing happens before the loop runs
+      for (const auto& [text, answer] : c.messages) ws.ExpectMessage(text, answer);
+      if (!c.error.empty()) ws.ExpectError(c.error);
+      ws.ProcessMessages();
+      EXPECT_TRUE(Form33->Visible());
+      EXPECT_TRUE(Form23->Visible());
+      EXPECT_EQ(Form23->WindowState(), wsMaximized);
+      EXPECT_EQ(Form23->RichEdit1->Text(), c.working_copy);
+      EXPECT_EQ(Form23->EditFile->Text(), c.keeps_path ? c.path : "");
+      EXPECT_TRUE(ws.Leftovers().empty());
+      EXPECT_TRUE(ws.Failures().empty());
+      EXPECT_FALSE(Application->Terminated());
+      headless::HeadlessUser::CloseWindow(Form33);
+    };
+    EXPECT_EQ(WinMain(ws, c.path), 0);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(ws.Messages().size(), c.messages.size() + (c.error.empty() ? 0 : 1));
   }
 }
 

@@ -647,7 +647,12 @@ TEST_F(SingleWindowInputTest, CopyAndCutInTheSequenceFrame) {
   HeadlessUser::ChooseMenu(form->MenuItem15);  // Cortar
   EXPECT_EQ(ws.ClipboardText(), "ACGT");
   EXPECT_EQ(form->RichEdit2->Lines()->Get(2), "TGCA");
-  EXPECT_EQ(form->RichEdit1->Text(), "ACGTTGCA");  // the working copy is not the display
+  // The next search takes the frame; its length follows at once.
+  EXPECT_TRUE(form->FrameEdited());
+  EXPECT_EQ(form->SmoothLabelLength->Caption.Text(), "Sequence length= 4");
+  EXPECT_TRUE(form->TakeTypedSequence());
+  EXPECT_FALSE(form->FrameEdited());
+  ExpectShown(form, "TGCA");
 }
 
 // The primer of the selected row as the row lists it, whatever the length

@@ -210,9 +210,10 @@ TEST_F(WorkbookTest, NotInstalledMessageFollowsTheFlag) {
 
 // The three paths and the question's two answers, in both languages: one new
 // window each, the message before it opens, the boxes of a pair, the eight
-// controls shown and the analysis run.
+// controls shown and the analysis run. An antisense row selected after an
+// antisense-only search is a selection too: the question, not the hint.
 TEST_F(OutputsTest, HandOverPaths) {
-  enum class Lists { kEmpty, kRowsNoSelection, kSelection };
+  enum class Lists { kEmpty, kRowsNoSelection, kSelection, kAntisenseSelection };
   const struct {
     const char* name;
     Lists lists;
@@ -224,6 +225,7 @@ TEST_F(OutputsTest, HandOverPaths) {
       {"rows, nothing selected", Lists::kRowsNoSelection, 0, true, false},
       {"selection, No", Lists::kSelection, IDNO, false, false},
       {"selection, Yes", Lists::kSelection, IDYES, false, true},
+      {"antisense selection, sense list empty", Lists::kAntisenseSelection, IDNO, false, false},
   };
   for (const bool spanish : {false, true}) {
     for (const auto& row : rows) {
@@ -232,6 +234,12 @@ TEST_F(OutputsTest, HandOverPaths) {
       TForm23* f = Open(spanish ? "Es" : "En");
       if (row.lists != Lists::kEmpty) LoadExampleResults(f);
       if (row.lists == Lists::kSelection) User::SelectRow(f->ListBoxSense, 1);
+      if (row.lists == Lists::kAntisenseSelection) {
+        f->ListBoxSense->Clear();
+        User::SelectRow(f->ListBoxAntiSense, 1);
+        EXPECT_EQ(f->Edit20->Text(), "");
+        EXPECT_NE(f->Edit21->Text(), "");
+      }
       if (row.answer) ws.ExpectMessage(spanish ? kQuestionEs : kQuestionEn, row.answer);
       if (row.hint) ws.ExpectMessage(spanish ? kHintEs : kHintEn);
       User::Click(f->BitBtn7);
@@ -262,8 +270,9 @@ TEST_F(OutputsTest, HandOverPaths) {
         }
       }
       // This window keeps its lists and its selection.
-      EXPECT_EQ(f->ListBoxSense->Count() > 0, row.lists != Lists::kEmpty);
+      EXPECT_EQ(f->ListBoxAntiSense->Count() > 0, row.lists != Lists::kEmpty);
       EXPECT_EQ(f->Edit20->Text().empty(), row.lists != Lists::kSelection);
+      EXPECT_EQ(f->Edit21->Text().empty(), row.lists != Lists::kSelection && row.lists != Lists::kAntisenseSelection);
       TearDown();
     }
   }

@@ -217,9 +217,12 @@ TEST_F(ResultDisplayWindowTest, ASegmentWithinOneMapColumnStillUpdatesEverything
   ShowSequence(sequence);
   SetRows({SenseRow(sequence, 100, 18)}, {AntisenseRow(sequence, 101, 18)});
   User::SelectRow(f->ListBoxSense, 0);
-  EXPECT_EQ(MapPixel(66, 47), clWhite);
-  EXPECT_EQ(MapPixel(67, 47), clRed);  // one pixel of red
-  EXPECT_EQ(MapPixel(68, 47), clWhite);
+  // One column, outlined by the 2-pixel pen a pixel to either side.
+  EXPECT_EQ(MapPixel(65, 47), clWhite);
+  EXPECT_EQ(MapPixel(66, 47), clRed);
+  EXPECT_EQ(MapPixel(67, 47), clRed);
+  EXPECT_EQ(MapPixel(68, 47), clRed);
+  EXPECT_EQ(MapPixel(69, 47), clWhite);
   EXPECT_TRUE(f->Panel2->Visible());
   EXPECT_EQ(f->Edit27->Text(), "19");
   EXPECT_EQ(AtBase(100), kSenseSite);

@@ -5,6 +5,9 @@
 // window kept alive.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "singlesequence/result_display.h"
 #include "singlesequence/sequence_display.h"
 #include "support/headless_fixture.h"
+#include "toolkit/funcionquitaespaciosnumeros.h"
 #include "toolkit/search_text.h"
 
 namespace quenvar {
@@ -94,9 +98,12 @@ class SearchWindowTest : public testing::HeadlessTest {
   }
 
   // The working copy, the display and the verdict as a checked paste leaves them.
+  // The display is the window's own, so the frame counts as unedited.
   void Load(const std::string& working_copy, const std::string& clean) {
     f->RichEdit1->SetText(working_copy);
-    f->RichEdit2->SetText(Display(clean));
+    f->BtnEscribir->Click();
+    ASSERT_EQ(f->RichEdit2->Text(), Display(clean));
+    ASSERT_FALSE(f->FrameEdited());
     f->Label1->SetCaption("Nucleotide");
   }
   void LoadExample() { Load(kExampleTemplate, kExampleTemplate); }
@@ -273,7 +280,7 @@ TEST_F(SearchWindowTest, TheExampleThroughTheWindow) {
   EXPECT_GT(ws.KeepAliveCalls(), 1);
   EXPECT_TRUE(ws.Messages().empty());
 
-  // "Only Sense" and "Only AntiSense" fill their own list; the counts stay.
+  // "Only Sense" and "Only AntiSense" fill their own list; the counts say so.
   const struct {
     TSmoothButton* TForm23::*button;
     TListBox* TForm23::*filled;
@@ -296,11 +303,21 @@ TEST_F(SearchWindowTest, TheExampleThroughTheWindow) {
     EXPECT_FALSE(f->RadioSenseAS->Checked());
     EXPECT_FALSE(f->SmoothLabel3->Visible());
     EXPECT_FALSE(f->Panel5->Visible());
-    EXPECT_EQ(f->Label26->Caption(), "238");
+    EXPECT_FALSE(f->SmoothLabel4->Visible());
+    EXPECT_EQ(f->Label26->Caption(), std::to_string(f->ListBoxSense->Count()));
+    EXPECT_EQ(f->Label27->Caption(), std::to_string(f->ListBoxAntiSense->Count()));
+    EXPECT_EQ((f->*c.filled)->Count(), static_cast<int>(c.rows.size()));
     EXPECT_FALSE(f->ProgressBar1->Visible());
   }
   // Every sense primer whole, also the last window before the last base.
   EXPECT_EQ(one_sided[0].rows.back().size(), one_sided[0].rows.back().find('-') + 1 + 18);
+
+  // A pair drawn after them shows the map and the amplicon panel with its title.
+  User::Click(f->BtnPRIMERS);
+  User::SelectRow(f->ListBoxSense, 0);
+  EXPECT_TRUE(f->Panel5->Visible());
+  EXPECT_TRUE(f->Panel2->Visible());
+  EXPECT_TRUE(f->SmoothLabel4->Visible());
 }
 
 // The 42 sense and 58 antisense candidates of the example show when the other
@@ -547,6 +564,234 @@ TEST_F(SearchWindowTest, RowsKeepCharactersBeyondAscii) {
   ASSERT_GT(f->ListBoxSense->Count(), 1);
   EXPECT_EQ(f->ListBoxSense->Items()->Get(0), "1-ACGT\u00c6A");
   EXPECT_EQ(f->ListBoxSense->Items()->Get(1), "2-CGT\u00c6AC");
+}
+
+// ---------------------------------------------------------------- the frame is the sequence
+
+// The conditions of kEveryWindow as a search reads them.
+singlesequence::SingleSequenceConditions EveryWindowConditions() {
+  singlesequence::SingleSequenceConditions c;
+  c.sense_length = 6;
+  c.antisense_length = 6;
+  c.min_amplified = 0;
+  c.max_amplified = 30;
+  c.gc_target = 50;
+  c.gc_tolerance = 50;
+  c.tm_sense = 18;
+  c.tm_sense_tolerance = 100;
+  c.tm_antisense = 18;
+  c.tm_antisense_tolerance = 100;
+  c.formula = singlesequence::TmFormula::kBasic;
+  c.repeats = singlesequence::RepeatLimitsFromEdits(9, "9", 9);
+  return c;
+}
+
+// Whatever way the sequence came in (the example, a paste, an open) and
+// however the user changed the frame since (typing over it, cutting from it),
+// every search reads what the frame shows, and the length beside it follows
+// each change at once.
+TEST_F(SearchWindowTest, EverySearchReadsTheFrameAsTheUserLeftIt) {
+  const std::string typed = "GATTACAGGCTTACCGATCGGCATTAGCCTAGGACT";
+  const std::string file = ::testing::TempDir() + "quenvar_frame_search.vxl";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 16; ++i) out << "\r\n";
+    out << kExampleTemplate << "\r\n";
+  }
+  enum class Entry { kExample, kPaste, kOpen };
+  enum class Edit { kTypeOver, kCutTheTail };
+  enum class Search { kPairs, kSense, kAntisense, kGivenPrimer };
+  for (const Entry entry : {Entry::kExample, Entry::kPaste, Entry::kOpen}) {
+    for (const Edit edit : {Edit::kTypeOver, Edit::kCutTheTail}) {
+      for (const Search search : {Search::kPairs, Search::kSense, Search::kAntisense, Search::kGivenPrimer}) {
+        SCOPED_TRACE(::testing::Message() << "entry " << static_cast<int>(entry) << ", edit " << static_cast<int>(edit)
+                                        << ", search " << static_cast<int>(search));
+        switch (entry) {
+          case Entry::kExample:
+            ws.ExpectMessage(
+                "This is a sequence of 1054 nucleotides. Primer conditions are fixed in the example. Click the "
+                "button: Find Pairs of Primers to see the results.");
+            User::Click(f->ButtonExample);
+            break;
+          case Entry::kPaste:
+            ws.SetClipboardText(AsPasted(kExampleTemplate));
+            User::PressKeys(f->RichEdit2, "Ctrl+V");
+            break;
+          case Entry::kOpen:
+            ws.ExpectOpenFile(file);
+            User::Click(f->ButtonABRIR);
+            break;
+        }
+        ASSERT_EQ(FuncionQuitaEspaciosNumeros(f->RichEdit1->Text()), kExampleTemplate);
+        std::string bases;
+        if (edit == Edit::kTypeOver) {
+          User::Type(f->RichEdit2, typed);
+          bases = typed;
+        } else {
+          // From the 37th base of the sequence line to the end of the text.
+          const Lines& lines = f->RichEdit2->Lines()->Lines();
+          const int from = static_cast<int>(lines[0].size() + lines[1].size() + 2 + 36);
+          f->RichEdit2->SetSelStart(from);
+          f->RichEdit2->SetSelLength(1054 - 36);
+          User::PressKeys(f->RichEdit2, "Ctrl+X");
+          bases = std::string(kExampleTemplate).substr(0, 36);
+        }
+        EXPECT_EQ(f->SmoothLabelLength->Caption.Text(), "Sequence length= 36");
+        EXPECT_TRUE(f->FrameEdited());
+
+        Set(kEveryWindow);
+        singlesequence::SingleSequenceConditions conditions = EveryWindowConditions();
+        singlesequence::SearchRows rows;
+        TControl* button = f->BtnPRIMERS;
+        switch (search) {
+          case Search::kPairs:
+            rows = singlesequence::PairSearch(bases, conditions);
+            break;
+          case Search::kSense:
+            rows = singlesequence::SenseOnlySearch(bases, conditions);
+            button = f->SmoothButton1;
+            break;
+          case Search::kAntisense:
+            rows = singlesequence::AntisenseOnlySearch(bases, conditions);
+            button = f->SmoothButton2;
+            break;
+          case Search::kGivenPrimer:
+            f->EditEnterPrimer->SetText(bases.substr(0, 6));
+            rows = singlesequence::GivenPrimerSearch(bases, bases.substr(0, 6), conditions);
+            break;
+        }
+        for (const singlesequence::SearchMessage m : rows.messages) ws.ExpectMessage(singlesequence::SearchMessageText(m, false));
+        User::Click(button);
+        EXPECT_EQ(f->RichEdit1->Text(), bases);
+        EXPECT_FALSE(f->FrameEdited());
+        EXPECT_EQ(Items(f->ListBoxSense), rows.sense_rows);
+        EXPECT_EQ(Items(f->ListBoxAntiSense), rows.antisense_rows);
+        EXPECT_FALSE(rows.sense_rows.empty() && rows.antisense_rows.empty());
+        EXPECT_EQ(f->SmoothLabelLength->Caption.Text(), "Sequence length= 36");
+        EXPECT_EQ(f->Label26->Caption(), std::to_string(rows.sense_rows.size()));
+        EXPECT_EQ(f->Label27->Caption(), std::to_string(rows.antisense_rows.size()));
+        EXPECT_TRUE(ws.Leftovers().empty());
+        EXPECT_TRUE(ws.Failures().empty());
+        f->EditEnterPrimer->SetText("");
+      }
+    }
+  }
+  std::filesystem::remove(file);
+}
+
+// The length follows the frame as typed: only what the search will take as
+// bases counts (no ruler digits, blanks, ticks or title line).
+TEST(TypedBaseCount, CountsWhatTheCleaningKeeps) {
+  const struct {
+    const char* text;
+    std::int64_t count;
+  } cases[] = {
+      {"", 0},
+      {"acgt", 4},
+      {"1       10\r\n|        |\r\nACGTACGTAC", 10},
+      {">seq one ACGT\nAC GT\n12", 4},
+      {"AC\r>no title\rGT", 4},
+      {"A\tC\vG|T\xC2\xB7" "A", 5},
+      {"\xC3\x91" "AC", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(singlesequence::TypedBaseCount(c.text), c.count);
+  }
+}
+
+// ---------------------------------------------------------------- conditions read from their boxes
+
+// The G+C count of a window, and whether it is one base repeated (which the
+// run filter of limit 9 rejects in a window of 10).
+int GcCount(const std::string& window) {
+  int n = 0;
+  for (const char c : window) n += c == 'G' || c == 'C';
+  return n;
+}
+bool OneBaseRepeated(const std::string& window) { return window.find_first_not_of(window[0]) == std::string::npos; }
+
+// Windows of 10 bases under the Basic formula with a Tm tolerance that lets
+// every one pass and repeat limits that no window reaches: the %GC tolerance
+// alone decides. Every other box holds a number that would decide otherwise.
+TEST_F(SearchWindowTest, TheGcToleranceBoxDecidesWhichWindowsPass) {
+  const std::string s = kExampleTemplate;
+  const int n = static_cast<int>(s.size());
+  const int len = 10, lmin = 20, lmax = 40;
+  Load(s, s);
+  Set({"10", "10", "50", "0", "Basic", "9", "9", "20", "40", "30", "100", "30", "100"});
+  const struct {
+    const char* tolerance;
+    std::set<int> gc;  // the G+C counts of 10 bases within 50 % +- tolerance
+  } cases[] = {{"0", {5}}, {"10", {4, 5, 6}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("tolerance ") + c.tolerance);
+    Force(f->EdRangeGC, c.tolerance);
+    const auto passes = [&](int p) {
+      const std::string w = s.substr(static_cast<std::size_t>(p - 1), len);
+      return static_cast<int>(w.size()) == len && c.gc.count(GcCount(w)) && !OneBaseRepeated(w);
+    };
+    std::vector<int> one_sided;  // both one-sided searches try windows 1 .. n - len
+    for (int p = 1; p <= n - len; ++p) {
+      if (passes(p)) one_sided.push_back(p);
+    }
+    std::vector<std::pair<int, int>> pairs;
+    for (int ps = 1; ps <= n - lmin + 1; ++ps) {
+      if (!passes(ps)) continue;
+      for (int pa = lmin; pa <= n - len; ++pa) {
+        if (!passes(pa)) continue;
+        const int amplified = pa - ps + len;
+        if (amplified > lmax) break;
+        if (amplified >= lmin) pairs.emplace_back(ps, pa);
+      }
+    }
+    ASSERT_FALSE(pairs.empty());
+
+    std::vector<int> sense, antisense;
+    User::Click(f->SmoothButton1);
+    for (const auto& row : Items(f->ListBoxSense)) sense.push_back(singlesequence::ParseSensePrimerItem(row).Position());
+    EXPECT_EQ(sense, one_sided);
+    User::Click(f->SmoothButton2);
+    for (const auto& row : Items(f->ListBoxAntiSense)) {
+      antisense.push_back(singlesequence::ParseAntisensePrimerItem(row).Position());
+    }
+    EXPECT_EQ(antisense, one_sided);
+    User::Click(f->BtnPRIMERS);
+    std::vector<std::pair<int, int>> listed;
+    ASSERT_EQ(f->ListBoxSense->Count(), f->ListBoxAntiSense->Count());
+    for (int i = 0; i < f->ListBoxSense->Count(); ++i) {
+      listed.emplace_back(singlesequence::ParseSensePrimerItem(f->ListBoxSense->Items()->Get(i)).Position(),
+                          singlesequence::ParseAntisensePrimerItem(f->ListBoxAntiSense->Items()->Get(i)).Position());
+    }
+    EXPECT_EQ(listed, pairs);
+  }
+}
+
+// The antisense Tm tolerance of the pair search is a double. Under "Basic" an
+// 18-base window with 10 G or C has a Tm of exactly 56; 55.9 + 0.1 and
+// 56.1 - 0.1 in double stop short of 56, where 0.1 held in single precision
+// (0.100000001...) would reach it; 0.11 reaches it either way.
+TEST_F(SearchWindowTest, TheAntisenseTmToleranceIsHeldInDoublePrecision) {
+  const struct {
+    const char* target;
+    const char* tolerance;
+    bool listed;
+  } cases[] = {{"55.9", "0.1", false}, {"56.1", "0.1", false}, {"55.9", "0.11", true}};
+  LoadExample();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.target) + " +- " + c.tolerance);
+    Set({"18", "18", "50", "50", "Basic", "9", "9", "450", "500", "56", "100", "56", "100"});
+    Force(f->TMUserAs, c.target);
+    Force(f->TMVarAs, c.tolerance);
+    if (!c.listed) ws.ExpectMessage(kNoAntisense);
+    User::Click(f->BtnPRIMERS);
+    EXPECT_EQ(f->ListBoxAntiSense->Count() > 0, c.listed);
+    for (const auto& row : Items(f->ListBoxAntiSense)) {
+      const std::string primer = singlesequence::ParseAntisensePrimerItem(row).primer;
+      EXPECT_EQ(GcCount(primer), 10) << row;
+    }
+    EXPECT_TRUE(ws.Leftovers().empty());
+  }
 }
 
 }  // namespace

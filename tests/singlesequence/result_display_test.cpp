@@ -66,6 +66,9 @@ TEST_F(SegmentPropertiesTest, PanelValuesAsTheEditsShowThem) {
       // Cut at the end of the sequence; lower case and other characters not counted.
       {"cut at the end", "GGacNGC", {"G", 2, "GCGC", 6},
        {"3", "0", "2", "1", "0", "0", "66.66", "33.33", "0", "-124.080001831055"}},
+      // Every step held in single precision; rounded to single once at the end it shows 53.6427726745605.
+      {"101 bases with one G", String(50, 'A') + "G" + String(50, 'A'), {"A", 1, "T", 101},
+       {"101", "100", "1", "0", "0", "99.00", "0.990", "0", "0", "53.6427688598633"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,13 +159,17 @@ TEST_F(DrawPairMapTest, ClearsAndDrawsBarSegmentAndTexts) {
   EXPECT_EQ(raster.Texts()[4].y, 50);
 
   // The next pair: the old segment is gone, the bar keeps the 2-pixel pen,
-  // and a segment within one column is one red pixel wide.
+  // and a segment within one column (67 to 68) is outlined by that pen too,
+  // which reaches a pixel to either side.
   DrawPairMap(canvas, PairMap(1000, {"S", 100, "AS", 101}));
   EXPECT_EQ(canvas.Pixel(150, 47), clWhite);
   EXPECT_EQ(canvas.Pixel(300, 46), clBlack);
-  EXPECT_EQ(canvas.Pixel(67, 47), clRed);
-  EXPECT_EQ(canvas.Pixel(66, 47), clWhite);
-  EXPECT_EQ(canvas.Pixel(68, 47), clWhite);
+  for (const int x : {66, 67, 68}) {
+    EXPECT_EQ(canvas.Pixel(x, 45), clRed) << x;
+    EXPECT_EQ(canvas.Pixel(x, 49), clRed) << x;
+  }
+  EXPECT_EQ(canvas.Pixel(65, 47), clWhite);
+  EXPECT_EQ(canvas.Pixel(69, 47), clWhite);
 }
 
 String RandomBases(std::size_t n, unsigned seed) {
