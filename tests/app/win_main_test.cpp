@@ -2,6 +2,7 @@
 // loop's end and escaped exceptions.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 #include "analysis/primersanalysis_form26.h"
@@ -54,7 +55,10 @@ TEST(WinMain, EscapedExceptionsShowAnErrorBoxAndReturnZero) {
     std::function<void()> thrower;
     const char* message;
   } cases[] = {
-      {"outside the Exception family", [] { throw std::runtime_error("lost"); }, ""},
+      {"outside the Exception family", [] { throw std::runtime_error("lost"); },
+       "The operation could not be completed because of an unexpected error."},
+      {"out of memory", [] { throw std::bad_alloc(); },
+       "Not enough memory for this operation. Close other programs or narrow the conditions, and try again."},
       {"an Exception", [] { throw EConvertError("'x' is not a valid integer value"); },
        "'x' is not a valid integer value"},
   };
