@@ -25,6 +25,8 @@ class TForm26 : public TForm {
   TSmoothToggleButton* BtnPRINT = nullptr;
   TSmoothToggleButton* ButtonCERRAR = nullptr;
   TLabel* LabelLanguaje = nullptr;
+  // The error box speaks the window's language.
+  bool MessagesInSpanish() const override { return LabelLanguaje != nullptr && LabelLanguaje->Caption() == "Es"; }
 
   // Sense panel.
   TPanel* Panel4 = nullptr;

@@ -39,12 +39,9 @@ int WinMain(ws::Widgetset& widgetset, const String& file_to_open) {
   } catch (const Exception& e) {
     Application->ShowException(e);
   } catch (...) {
-    // Anything outside the Exception family shows as an empty message.
-    try {
-      throw Exception("");
-    } catch (const Exception& e) {
-      Application->ShowException(e);
-    }
+    // Anything outside the Exception family: the error box says what it can
+    // (not enough memory, or an unexpected error) rather than nothing.
+    Application->HandleException();
   }
   return 0;
 }

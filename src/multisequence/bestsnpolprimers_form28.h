@@ -23,6 +23,8 @@ class TForm28 : public TForm {
   TSmoothToggleButton* BtnPRINT = nullptr;
   TSmoothToggleButton* ButtonCERRAR = nullptr;
   TLabel* LabelLanguaje = nullptr;
+  // The error box speaks the window's language.
+  bool MessagesInSpanish() const override { return LabelLanguaje != nullptr && LabelLanguaje->Caption() == "Es"; }
   TButton* ButtonIDIOMA = nullptr;
   TRichEdit* RPrint = nullptr;
   TPrintDialog* PrintDialog1 = nullptr;

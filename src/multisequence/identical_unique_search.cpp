@@ -95,16 +95,12 @@ class RecordSets {
   std::vector<std::uint32_t> records_;
 };
 
-}  // namespace
-
-IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text, std::size_t file_count,
-                                                 const SearchConditions& conditions,
-                                                 const SearchProgress& progress, RowBudget budget) {
-  IdenticalUniqueResult result;
+void FindIdenticalUniqueInto(IdenticalUniqueResult& result, std::string_view sequence_text, std::size_t file_count,
+                             const SearchConditions& conditions, const SearchProgress& progress, RowBudget& budget) {
   const int length = conditions.length;
   if (length <= 0) {
     result.status = SearchStatus::kNoLength;
-    return result;
+    return;
   }
   const std::vector<WalkedRecord> records = WalkSequenceRecords(sequence_text, file_count);
   if (!records.empty()) result.last_title = std::string(records.back().title);
@@ -118,7 +114,7 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
   }
   if (!any_window) {
     result.status = SearchStatus::kNoPrimers;
-    return result;
+    return;
   }
   detail::ProgressSteps steps(progress, 3 * total_bases);
 
@@ -142,7 +138,7 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
   }
   if (result.candidate_count == 0) {
     result.status = SearchStatus::kNoPrimers;
-    return result;
+    return;
   }
 
   // Phase 2: group the windows by text. Entries are numbered record by record, in
@@ -233,6 +229,18 @@ IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text,
   result.same.ShrinkToFit();
   result.different.ShrinkToFit();
   steps.Finish();
+}
+
+}  // namespace
+
+IdenticalUniqueResult FindIdenticalUniquePrimers(std::string_view sequence_text, std::size_t file_count,
+                                                 const SearchConditions& conditions,
+                                                 const SearchProgress& progress, RowBudget budget) {
+  // Memory that runs out ends the search as the budget does, with the lines
+  // found so far.
+  IdenticalUniqueResult result;
+  if (RanOutOfMemory([&] { FindIdenticalUniqueInto(result, sequence_text, file_count, conditions, progress, budget); }))
+    result.budget_spent = true;
   return result;
 }
 

@@ -346,17 +346,13 @@ class PassSearch {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> placed_;  // (partner, element)
 };
 
-}  // namespace
-
-LengthPolymorphismResult FindLengthPolymorphismPrimers(std::string_view sequence_text,
-                                                       const std::vector<std::string>& file_names,
-                                                       const SearchConditions& conditions,
-                                                       const SearchProgress& progress, RowBudget budget) {
-  LengthPolymorphismResult result;
+void FindLengthPolymorphismInto(LengthPolymorphismResult& result, std::string_view sequence_text,
+                                const std::vector<std::string>& file_names, const SearchConditions& conditions,
+                                const SearchProgress& progress, RowBudget& budget) {
   const int length = conditions.length;
   if (length <= 0) {
     result.status = SearchStatus::kNoLength;
-    return result;
+    return;
   }
   result.pairs = BuildPairLists(file_names);
   const std::vector<Pass> passes = PassesOf(result.pairs);
@@ -418,6 +414,22 @@ LengthPolymorphismResult FindLengthPolymorphismPrimers(std::string_view sequence
   steps.Finish();
   for (RowBlock* rows : {&result.sense, &result.antisense, &result.sequences}) rows->ShrinkToFit();
   if (result.sense.Empty() && !result.budget_spent) result.status = SearchStatus::kNoLengthPolymorphism;
+}
+
+}  // namespace
+
+LengthPolymorphismResult FindLengthPolymorphismPrimers(std::string_view sequence_text,
+                                                       const std::vector<std::string>& file_names,
+                                                       const SearchConditions& conditions,
+                                                       const SearchProgress& progress, RowBudget budget) {
+  LengthPolymorphismResult result;
+  if (RanOutOfMemory(
+          [&] { FindLengthPolymorphismInto(result, sequence_text, file_names, conditions, progress, budget); })) {
+    // Memory ran out: the search ends as the budget ends it, with whole rows.
+    result.budget_spent = true;
+    const std::size_t rows = std::min({result.sense.Size(), result.antisense.Size(), result.sequences.Size()});
+    for (RowBlock* list : {&result.sense, &result.antisense, &result.sequences}) list->Truncate(rows);
+  }
   return result;
 }
 

@@ -36,6 +36,8 @@ class TForm33 : public TForm {
   TSmoothToggleButton* BtnPRINT = nullptr;
   TSmoothToggleButton* ButtonCERRAR = nullptr;
   TLabel* LabelLanguaje = nullptr;
+  // The error box speaks the window's language.
+  bool MessagesInSpanish() const override { return LabelLanguaje != nullptr && LabelLanguaje->Caption() == "Es"; }
   TEdit* Edit4 = nullptr;
 
   // Sequence input.

@@ -24,12 +24,9 @@ std::int64_t Position(std::string_view needle, std::string_view haystack) {
   return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at) + 1;
 }
 
-}  // namespace
-
-GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view typed_primer,
-                                  const SingleSequenceConditions& conditions,
-                                  const SearchProgress& progress, RowBudget budget) {
-  GivenPrimerRows rows;
+void GivenPrimerRowsInto(GivenPrimerRows& rows, std::string_view sequence, std::string_view typed_primer,
+                         const SingleSequenceConditions& conditions, const SearchProgress& progress,
+                         RowBudget& budget) {
   rows.primer = UpperCase(typed_primer);
   std::int64_t site = Position(rows.primer, sequence);
   if (site > 0) {
@@ -39,7 +36,7 @@ GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view ty
     site = Position(SearchTextReverseComplement(rows.primer), sequence);
     if (site == 0) {
       rows.messages.push_back(SearchMessage::kPrimerNotInSequence);
-      return rows;
+      return;
     }
     rows.branch = GivenPrimerBranch::kAntisense;
     rows.messages.push_back(SearchMessage::kPrimerCanBeAntisense);
@@ -90,6 +87,17 @@ GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view ty
   }
   rows.budget_spent = budget.Spent();
   meter.Finish();
+}
+
+}  // namespace
+
+GivenPrimerRows GivenPrimerSearch(std::string_view sequence, std::string_view typed_primer,
+                                  const SingleSequenceConditions& conditions,
+                                  const SearchProgress& progress, RowBudget budget) {
+  // Memory that runs out ends the search as the budget does.
+  GivenPrimerRows rows;
+  if (RanOutOfMemory([&] { GivenPrimerRowsInto(rows, sequence, typed_primer, conditions, progress, budget); }))
+    rows.budget_spent = true;
   return rows;
 }
 

@@ -46,12 +46,12 @@ std::string AntisenseRowAt(std::string_view sequence, int position, int length) 
   return AntisenseRow(SearchTextReverseComplement(sequence.substr(position - 1, length)), position);
 }
 
-}  // namespace
-
-SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions& conditions,
-                      const SearchProgress& progress, RowBudget budget) {
-  if (conditions.sense_length <= 0 || conditions.antisense_length <= 0)
-    return Refused(SearchMessage::kEnterPrimerLengths);
+void PairRows(SearchRows& rows, std::string_view sequence, const SingleSequenceConditions& conditions,
+              const SearchProgress& progress, RowBudget& budget) {
+  if (conditions.sense_length <= 0 || conditions.antisense_length <= 0) {
+    rows = Refused(SearchMessage::kEnterPrimerLengths);
+    return;
+  }
 
   const std::int64_t n = static_cast<std::int64_t>(sequence.size());
   const std::int64_t min_amplified = conditions.min_amplified;
@@ -73,7 +73,6 @@ SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions&
   ScanWindows(sequence, min_amplified, antisense_last,
               AntisenseTest(conditions, conditions.tm_antisense_tolerance), meter, antisense);
 
-  SearchRows rows;
   if (sense.empty()) {
     rows.messages.push_back(SearchMessage::kNoSenseCandidate);
     for (int p : antisense)
@@ -87,7 +86,7 @@ SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions&
   if (sense.empty() || antisense.empty()) {
     rows.budget_spent = budget.Spent();
     meter.Finish();
-    return rows;
+    return;
   }
 
   // Amplified length a = pA - pS + antisense length grows with pA, so the
@@ -124,33 +123,34 @@ SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions&
   if (rows.sense_rows.empty() && !rows.budget_spent)
     rows.messages.push_back(SearchMessage::kNoPairInRange);
   meter.Finish();
-  return rows;
 }
 
-SearchRows SenseOnlySearch(std::string_view sequence, const SingleSequenceConditions& conditions,
-                           const SearchProgress& progress, RowBudget budget) {
-  if (conditions.sense_length <= 0) return Refused(SearchMessage::kEnterPrimerAndProductLength);
+void SenseOnlyRows(SearchRows& rows, std::string_view sequence, const SingleSequenceConditions& conditions,
+                   const SearchProgress& progress, RowBudget& budget) {
+  if (conditions.sense_length <= 0) {
+    rows = Refused(SearchMessage::kEnterPrimerAndProductLength);
+    return;
+  }
   const int length = conditions.sense_length;
   const std::int64_t last = static_cast<std::int64_t>(sequence.size()) - length;
   ProgressMeter meter(progress, WholeWindowCount(sequence.size(), 1, last, length));
   std::vector<int> candidates;
   ScanWindows(sequence, 1, last, SenseTest(conditions), meter, candidates);
 
-  SearchRows rows;
   if (candidates.empty()) rows.messages.push_back(SearchMessage::kNoSenseOnlyCandidate);
   rows.sense_rows.reserve(candidates.size());
   for (int p : candidates)
     if (!AddRow(rows.sense_rows, SenseRowAt(sequence, p, length), budget)) break;
   rows.budget_spent = budget.Spent();
   meter.Finish();
-  return rows;
 }
 
-SearchRows AntisenseOnlySearch(std::string_view sequence,
-                               const SingleSequenceConditions& conditions,
-                               const SearchProgress& progress, RowBudget budget) {
-  if (conditions.antisense_length <= 0)
-    return Refused(SearchMessage::kEnterPrimerAndProductLength);
+void AntisenseOnlyRows(SearchRows& rows, std::string_view sequence, const SingleSequenceConditions& conditions,
+                       const SearchProgress& progress, RowBudget& budget) {
+  if (conditions.antisense_length <= 0) {
+    rows = Refused(SearchMessage::kEnterPrimerAndProductLength);
+    return;
+  }
   const int length = conditions.antisense_length;
   const std::int64_t last = static_cast<std::int64_t>(sequence.size()) - length;
   ProgressMeter meter(progress, WholeWindowCount(sequence.size(), 1, last, length));
@@ -158,14 +158,39 @@ SearchRows AntisenseOnlySearch(std::string_view sequence,
   ScanWindows(sequence, 1, last, AntisenseTest(conditions, conditions.tm_sense_tolerance), meter,
               candidates);
 
-  SearchRows rows;
   if (candidates.empty()) rows.messages.push_back(SearchMessage::kNoAntisenseOnlyCandidate);
   rows.antisense_rows.reserve(candidates.size());
   for (int p : candidates)
     if (!AddRow(rows.antisense_rows, AntisenseRowAt(sequence, p, length), budget)) break;
   rows.budget_spent = budget.Spent();
   meter.Finish();
+}
+
+// Memory that runs out while the rows are found ends the search as the budget
+// does: the rows found so far, the note that the search stopped.
+template <typename Fill>
+SearchRows RowsUntilMemoryRunsOut(Fill fill) {
+  SearchRows rows;
+  if (RanOutOfMemory([&] { fill(rows); })) rows.budget_spent = true;
   return rows;
+}
+
+}  // namespace
+
+SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions& conditions,
+                      const SearchProgress& progress, RowBudget budget) {
+  return RowsUntilMemoryRunsOut([&](SearchRows& rows) { PairRows(rows, sequence, conditions, progress, budget); });
+}
+
+SearchRows SenseOnlySearch(std::string_view sequence, const SingleSequenceConditions& conditions,
+                           const SearchProgress& progress, RowBudget budget) {
+  return RowsUntilMemoryRunsOut([&](SearchRows& rows) { SenseOnlyRows(rows, sequence, conditions, progress, budget); });
+}
+
+SearchRows AntisenseOnlySearch(std::string_view sequence, const SingleSequenceConditions& conditions,
+                               const SearchProgress& progress, RowBudget budget) {
+  return RowsUntilMemoryRunsOut(
+      [&](SearchRows& rows) { AntisenseOnlyRows(rows, sequence, conditions, progress, budget); });
 }
 
 }  // namespace quenvar::singlesequence

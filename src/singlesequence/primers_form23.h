@@ -153,6 +153,8 @@ class TForm23 : public TForm {
   TPanel* Panel4 = nullptr;
   TLabel* Label1 = nullptr;  // sequence-type verdict, "Nucleotide" or empty
   TLabel* LabelLanguaje = nullptr;  // LanguageFlag, "En" or "Es"
+  // The error box speaks the window's language.
+  bool MessagesInSpanish() const override { return LabelLanguaje != nullptr && LabelLanguaje->Caption() == "Es"; }
   TRichEdit* RichEdit1 = nullptr;  // the clean working sequence
   TListBox* ListBoxSave = nullptr;  // VXL file header
   TListBox* ListBox1 = nullptr;  // display lines

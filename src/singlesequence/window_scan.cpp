@@ -169,7 +169,13 @@ bool AddPair(SearchRows& rows, std::string sense_row, std::string antisense_row,
              RowBudget& budget) {
   if (!budget.Take(sense_row.size()) || !budget.Take(antisense_row.size())) return false;
   rows.sense_rows.push_back(std::move(sense_row));
-  rows.antisense_rows.push_back(std::move(antisense_row));
+  try {
+    rows.antisense_rows.push_back(std::move(antisense_row));
+  } catch (...) {
+    // Out of memory between the two: the lists stay in step.
+    rows.sense_rows.pop_back();
+    throw;
+  }
   return true;
 }
 

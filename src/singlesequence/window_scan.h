@@ -76,6 +76,7 @@ std::string AntisenseRow(std::string_view primer, std::int64_t position);
 
 // Adds a row to one list, or a pair to both lists, when the budget still holds
 // it; false once the budget is spent (nothing added: the lists stay in step).
+// An allocation that fails adds nothing either, and is raised.
 bool AddRow(std::vector<std::string>& list, std::string row, RowBudget& budget);
 bool AddPair(SearchRows& rows, std::string sense_row, std::string antisense_row,
              RowBudget& budget);

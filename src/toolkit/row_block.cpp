@@ -63,6 +63,9 @@ void RowBlock::Append(std::string_view row) {
   } else if (ends_ == nullptr && row.size() != width_) {
     KeepEnds();
   }
+  // Both buffers grow before anything changes: a failed allocation leaves the
+  // block as it was.
+  if (ends_ != nullptr) Grow(ends_, ends_capacity_, rows_ + 2);
   if (used_ + row.size() > capacity_) {
     // A row of this very block moves with the buffer.
     const std::less<const char*> before;
@@ -73,12 +76,17 @@ void RowBlock::Append(std::string_view row) {
   }
   if (!row.empty()) std::memcpy(text_ + used_, row.data(), row.size());
   used_ += row.size();
-  if (ends_ != nullptr) {
-    Grow(ends_, ends_capacity_, rows_ + 2);
-    ends_[rows_ + 1] = used_;
-  }
+  if (ends_ != nullptr) ends_[rows_ + 1] = used_;
   ++rows_;
   widest_ = std::max(widest_, row.size());
+}
+
+void RowBlock::Truncate(std::size_t rows) {
+  if (rows >= rows_) return;
+  rows_ = rows;
+  used_ = ends_ != nullptr ? static_cast<std::size_t>(ends_[rows]) : rows * width_;
+  widest_ = 0;
+  for (std::size_t k = 0; k < rows_; ++k) widest_ = std::max(widest_, (*this)[k].size());
 }
 
 void RowBlock::Reserve(std::size_t rows, std::size_t characters) {

@@ -40,7 +40,10 @@ class RowBlock {
     return {text_ + begin, static_cast<std::size_t>(ends_[index + 1] - begin)};
   }
 
+  // A failed allocation raises std::bad_alloc and leaves the block as it was.
   void Append(std::string_view row);
+  // Keeps the first `rows` rows (all when there are fewer).
+  void Truncate(std::size_t rows);
   // Room for `rows` rows of `characters` characters in all; rows past it still fit.
   void Reserve(std::size_t rows, std::size_t characters);
   // Gives back the room reserved beyond the rows held.

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "toolkit/row_block.h"
@@ -13,8 +14,8 @@ namespace quenvar {
 
 class RowBudget {
  public:
-  // Half of the memory this process may use (the physical memory, or a lower
-  // container limit), less what it already holds.
+  // Half of the room this process has under the lowest of its limits (the
+  // machine's memory, its cgroups, its rlimits), see MemoryRoom.
   static RowBudget ForThisMachine();
   // A budget of `bytes`, for tests and for callers that know better.
   explicit RowBudget(std::uint64_t bytes) : left_(bytes) {}
@@ -48,6 +49,22 @@ class RowBudget {
   std::uint64_t left_;
   bool spent_ = false;
 };
+
+// Runs the part of a search that fills its result. An allocation that fails
+// inside it ends the search as a spent budget does: the rows it added so far
+// stay (the caller keeps parallel lists in step) and the answer is true. The
+// budget leaves room for the rows' true cost, so this happens only when memory
+// runs out under it all the same (another program took it, a limit that
+// could not be read).
+template <typename Search>
+bool RanOutOfMemory(Search&& search) {
+  try {
+    search();
+    return false;
+  } catch (const std::bad_alloc&) {
+    return true;
+  }
+}
 
 // The most rows one list holds: a list counts its rows in an int. A search
 // stops there as it does when its budget is spent.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -57,7 +58,10 @@ TEST(WinMain, EscapedExceptionsShowAnErrorBoxAndReturnZero) {
     std::function<void()> thrower;
     const char* message;
   } cases[] = {
-      {"outside the Exception family", [] { throw std::runtime_error("lost"); }, ""},
+      {"outside the Exception family", [] { throw std::runtime_error("lost"); },
+       "The operation could not be completed because of an unexpected error."},
+      {"out of memory", [] { throw std::bad_alloc(); },
+       "Not enough memory for this operation. Close other programs or narrow the conditions, and try again."},
       {"an Exception", [] { throw EConvertError("'x' is not a valid integer value"); },
        "'x' is not a valid integer value"},
   };

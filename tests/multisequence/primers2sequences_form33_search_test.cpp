@@ -4,11 +4,15 @@
 // the lists' extent and the window kept alive.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "multisequence/primers2sequences_form33.h"
+#include "multisequence/random_sequences.h"
+#include "support/address_limited_child.h"
 #include "support/headless_fixture.h"
 
 namespace quenvar {
@@ -271,6 +275,67 @@ TEST_F(SearchWindowTest, ASearchOutOfRoomKeepsItsRowsAndSaysSo) {
   EXPECT_EQ(f->ListBoxAntiSense->Count(), 1);
   EXPECT_EQ(f->LBSEQ->Count(), 1);
   EXPECT_TRUE(f->PanelDelIn->Visible());
+}
+
+// Under `ulimit -v` a search that asks for more rows than the process may hold
+// ends with the rows found so far and the note, whether the budget stops it or
+// an allocation fails first (a budget far above the limit).
+TEST_F(SearchWindowTest, UnderAnAddressLimitEverySearchStopsWithItsRowsAndSaysSo) {
+  if (!testing::kAddressLimitsWork) GTEST_SKIP() << "no address limit under the address sanitizer";
+  constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+  std::mt19937_64 rng(43);
+  // 64 copies of 20 kb: 1.3 million lines of 64 occurrences each, gigabytes.
+  const std::string copy = testing::RandomBases(rng, 20000);
+  Lines copy_names;
+  for (int k = 0; k < 64; ++k) copy_names.push_back("S" + std::to_string(k));
+  // Every window on each side of an insertion pairs with every window on the
+  // other side: over a hundred million rows.
+  const std::string left = testing::RandomBases(rng, 8000);
+  const std::string right = testing::RandomBases(rng, 8000);
+  const Boxes every_window = {"20", "50", "50", "Basic", "99", "99", "50", "1000"};
+  const std::function<RowBudget()> unlimited = [] { return RowBudget(std::uint64_t{1} << 62); };
+  const auto identical_unique = [&] {
+    Load(copy_names, Lines(64, copy));
+    User::Click(f->BtnPRIMERS);
+    return f->LBSame->Count() + f->LBDifferent->Count();
+  };
+  const auto length_polymorphism = [&] {
+    Load({"A", "B"}, {left + right, left + "T" + right});
+    User::Click(f->BtnFindLP);
+    const bool in_step = f->ListBoxAntiSense->Count() == f->ListBoxSense->Count() &&
+                         f->LBSEQ->Count() == f->ListBoxSense->Count();
+    return in_step ? f->ListBoxSense->Count() : -1;
+  };
+  const struct {
+    const char* name;
+    bool spanish;
+    std::function<RowBudget()> budget;  // none: the window's own
+    std::function<int()> search;        // the rows listed
+  } cases[] = {
+      {"identical/unique stopped by its budget", false, nullptr, identical_unique},
+      {"identical/unique out of memory", true, unlimited, identical_unique},
+      {"length polymorphism stopped by its budget", true, nullptr, length_polymorphism},
+      {"length polymorphism out of memory", false, unlimited, length_polymorphism},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set(every_window);
+    Spanish(c.spanish);
+    if (c.budget) f->SearchRowBudget = c.budget;
+    const testing::ChildOutcome child = testing::RunWithAddressRoom(512 * kMiB, [&] {
+      const int rows = c.search();
+      const std::string last = ws.Messages().empty() ? "(none)" : ws.Messages().back().text;
+      return std::to_string(rows) + "|" + last;
+    });
+    ASSERT_TRUE(child.exited) << "the child was killed by signal " << child.signal;
+    ASSERT_EQ(child.exit_code, 0) << child.report;
+    const int rows = std::stoi(child.report);
+    EXPECT_GT(rows, 0) << child.report;
+    EXPECT_EQ(child.report.substr(child.report.find('|') + 1),
+              RowBudgetMessage(static_cast<std::uint64_t>(std::max(rows, 0)), c.spanish));
+  }
+  // The children's message boxes were answered there; this process saw none.
+  ws.ClearRecords();
 }
 
 // A search's rows are released before the next search runs: tens of millions

@@ -7,17 +7,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "example_template.h"
+#include "random_cases.h"
 #include "singlesequence/given_primer_search.h"
 #include "singlesequence/pair_search.h"
 #include "singlesequence/primers_form23.h"
 #include "singlesequence/result_display.h"
 #include "singlesequence/sequence_display.h"
+#include "support/address_limited_child.h"
 #include "support/headless_fixture.h"
 #include "toolkit/funcionquitaespaciosnumeros.h"
 #include "toolkit/search_text.h"
@@ -528,6 +532,68 @@ TEST_F(SearchWindowTest, ASearchCutByTheRowBudgetSaysSo) {
     EXPECT_EQ(Items(f->ListBoxAntiSense), engine.antisense_rows);
     EXPECT_GT(f->ListBoxSense->Count(), 0);
   }
+}
+
+// Under `ulimit -v` a search that asks for more rows than the process may hold
+// ends with the rows found so far and the note, whether the budget stops it or
+// an allocation fails first (a budget far above the limit), in every search.
+TEST_F(SearchWindowTest, UnderAnAddressLimitEverySearchStopsWithItsRowsAndSaysSo) {
+  if (!testing::kAddressLimitsWork) GTEST_SKIP() << "no address limit under the address sanitizer";
+  constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+  std::mt19937 rng(5);
+  // 10 kb with amplified lengths 1 .. 10,000: tens of millions of pairs. The
+  // other searches list a row per window at most: 3 Mb fill a small room.
+  const std::string pairs_template = singlesequence::test_support::RandomSequence(rng, 10000);
+  const std::string long_template = singlesequence::test_support::RandomSequence(rng, 3'000'000);
+  const Boxes every_pair = {"20", "20", "50", "50", "Basic", "99", "99", "1", "10000", "50", "1000", "50", "1000"};
+  Boxes every_window = every_pair;
+  every_window.min = "20";
+  every_window.max = "2900000";
+  const std::function<RowBudget()> unlimited = [] { return RowBudget(std::uint64_t{1} << 62); };
+  const struct {
+    const char* name;
+    const std::string& sequence;
+    const Boxes& boxes;
+    bool spanish;
+    std::uint64_t room;
+    std::function<RowBudget()> budget;  // none: the window's own
+    std::function<void()> start;
+  } cases[] = {
+      {"pair search stopped by its budget", pairs_template, every_pair, false, 512 * kMiB, nullptr,
+       [&] { User::Click(f->BtnPRIMERS); }},
+      {"pair search out of memory", pairs_template, every_pair, true, 256 * kMiB, unlimited,
+       [&] { User::Click(f->BtnPRIMERS); }},
+      {"only sense out of memory", long_template, every_window, false, 192 * kMiB, unlimited,
+       [&] { User::Click(f->SmoothButton1); }},
+      {"only antisense out of memory", long_template, every_window, false, 192 * kMiB, unlimited,
+       [&] { User::Click(f->SmoothButton2); }},
+      {"from a given primer out of memory", long_template, every_window, false, 192 * kMiB, unlimited,
+       [&] {
+         f->EditEnterPrimer->SetText(long_template.substr(0, 20));
+         User::Click(f->BtnPRIMERS);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(c.sequence, c.sequence);
+    Set(c.boxes);
+    Spanish(c.spanish);
+    if (c.budget) f->SearchRowBudget = c.budget;
+    const testing::ChildOutcome child = testing::RunWithAddressRoom(c.room, [&] {
+      c.start();
+      const std::string last = ws.Messages().empty() ? "(none)" : ws.Messages().back().text;
+      return last + "|" + std::to_string(f->ListBoxSense->Count()) + "|" + std::to_string(f->ListBoxAntiSense->Count());
+    });
+    ASSERT_TRUE(child.exited) << "the child was killed by signal " << child.signal;
+    ASSERT_EQ(child.exit_code, 0) << child.report;
+    const auto bar = child.report.find('|');
+    const int sense = std::stoi(child.report.substr(bar + 1));
+    const int antisense = std::stoi(child.report.substr(child.report.rfind('|') + 1));
+    EXPECT_GT(std::max(sense, antisense), 0);
+    EXPECT_EQ(child.report.substr(0, bar), RowBudgetMessage(static_cast<std::uint64_t>(std::max(sense, antisense)), c.spanish));
+  }
+  // The children's message boxes were answered there; this process saw none.
+  ws.ClearRecords();
 }
 
 // A box the search cannot read reaches the error box before anything changes;

@@ -136,7 +136,7 @@ void HeadlessUser::PressArrow(TUpDown* updown, int direction) {
 }
 
 void HeadlessUser::ChooseMenu(TMenuItem* item) {
-  DeliverEvent([item] { item->Click(); });
+  DeliverEventFrom(item, [item] { item->Click(); });
 }
 
 void HeadlessUser::CloseWindow(TCustomForm* form) {

@@ -218,16 +218,16 @@ bool TControl::PeerEvents::UserShortCut(const std::string& keys) {
   TMenuItem* item = c_->FindPopupShortCut(keys);
   if (!item) {
     bool taken = false;
-    DeliverEvent([&] { taken = c_->UserKeyDown(keys); });
+    DeliverEventFrom(c_, [&] { taken = c_->UserKeyDown(keys); });
     if (taken || keys.size() != 5 || keys.rfind("Alt+", 0) != 0) return taken;
     // Alt with a character: the window's controls are offered it as an accelerator.
     TControl* window = c_;
     while (window->Parent()) window = window->Parent();
-    DeliverEvent([&] { taken = BroadcastDialogChar(window, static_cast<unsigned char>(keys[4])); });
+    DeliverEventFrom(c_, [&] { taken = BroadcastDialogChar(window, static_cast<unsigned char>(keys[4])); });
     return taken;
   }
   // A disabled item still takes its key: the widget does nothing with it.
-  DeliverEvent([item] {
+  DeliverEventFrom(c_, [item] {
     if (item->EnabledInMenu()) item->Click();
   });
   return true;

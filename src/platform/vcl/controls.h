@@ -24,6 +24,9 @@ void SetCurrentWidgetset(ws::Widgetset* widgetset);
 // The one delivery point for user events: an exception leaving the handler
 // is shown in the application's error box and the program goes on.
 void DeliverEvent(const std::function<void()>& handler);
+// The same for an event of `sender`, whose window's language the error box
+// then speaks.
+void DeliverEventFrom(const TComponent* sender, const std::function<void()>& handler);
 
 enum TCursor { crDefault = 0, crHandPoint = -21, crHourGlass = -11, crIBeam = -4 };
 
@@ -156,28 +159,28 @@ class TControl : public TComponent {
   class PeerEvents final : public ws::PeerListener {
    public:
     explicit PeerEvents(TControl* c) : c_(c) {}
-    void UserClicked() override { DeliverEvent([this] { c_->UserClicked(); }); }
-    void UserFocused() override { DeliverEvent([this] { c_->UserFocused(); }); }
+    void UserClicked() override { DeliverEventFrom(c_, [this] { c_->UserClicked(); }); }
+    void UserFocused() override { DeliverEventFrom(c_, [this] { c_->UserFocused(); }); }
     void UserTextChanged(const std::string& t) override {
-      DeliverEvent([&] { c_->UserTextChanged(t); });
+      DeliverEventFrom(c_, [&] { c_->UserTextChanged(t); });
     }
     void UserSelectionChanged(int s, int l) override {
-      DeliverEvent([&] { c_->UserSelectionChanged(s, l); });
+      DeliverEventFrom(c_, [&] { c_->UserSelectionChanged(s, l); });
     }
-    void UserItemSelected(int i) override { DeliverEvent([&] { c_->UserItemSelected(i); }); }
-    void UserToggled(bool b) override { DeliverEvent([&] { c_->UserToggled(b); }); }
-    void UserPositionChanged(int p) override { DeliverEvent([&] { c_->UserPositionChanged(p); }); }
+    void UserItemSelected(int i) override { DeliverEventFrom(c_, [&] { c_->UserItemSelected(i); }); }
+    void UserToggled(bool b) override { DeliverEventFrom(c_, [&] { c_->UserToggled(b); }); }
+    void UserPositionChanged(int p) override { DeliverEventFrom(c_, [&] { c_->UserPositionChanged(p); }); }
     void UserMouseDown(int x, int y, ws::MouseButton b) override {
-      DeliverEvent([&] { c_->UserMouseDown(x, y, b); });
+      DeliverEventFrom(c_, [&] { c_->UserMouseDown(x, y, b); });
     }
-    void UserMouseUp(int x, int y, ws::MouseButton b) override { DeliverEvent([&] { c_->UserMouseUp(x, y, b); }); }
-    void UserMouseMove(int x, int y) override { DeliverEvent([&] { c_->UserMouseMove(x, y); }); }
-    void UserMouseEnter() override { DeliverEvent([this] { c_->UserMouseEnter(); }); }
-    void UserMouseLeave() override { DeliverEvent([this] { c_->UserMouseLeave(); }); }
-    void UserCloseRequested() override { DeliverEvent([this] { c_->UserCloseRequested(); }); }
+    void UserMouseUp(int x, int y, ws::MouseButton b) override { DeliverEventFrom(c_, [&] { c_->UserMouseUp(x, y, b); }); }
+    void UserMouseMove(int x, int y) override { DeliverEventFrom(c_, [&] { c_->UserMouseMove(x, y); }); }
+    void UserMouseEnter() override { DeliverEventFrom(c_, [this] { c_->UserMouseEnter(); }); }
+    void UserMouseLeave() override { DeliverEventFrom(c_, [this] { c_->UserMouseLeave(); }); }
+    void UserCloseRequested() override { DeliverEventFrom(c_, [this] { c_->UserCloseRequested(); }); }
     bool UserShortCut(const std::string& keys) override;
     bool IsShortCut(const std::string& keys) override { return c_->FindPopupShortCut(keys) != nullptr; }
-    void Paint(ws::PaintDevice& d) override { DeliverEvent([&] { c_->Paint(d); }); }
+    void Paint(ws::PaintDevice& d) override { DeliverEventFrom(c_, [&] { c_->Paint(d); }); }
 
    private:
     TControl* c_;

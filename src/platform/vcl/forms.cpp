@@ -2,6 +2,8 @@
 #include "platform/vcl/forms.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <new>
 
 #include "platform/vcl/layout_reader.h"
 
@@ -12,16 +14,32 @@ namespace {
 TScreen g_screen;
 // How many toolkit events are being handled, one inside the other.
 int g_delivery_depth = 0;
+// The component whose event is being handled, innermost first known.
+const TComponent* g_sender = nullptr;
+
+// The window a component sits on, through its owners.
+const TCustomForm* FormOf(const TComponent* component) {
+  for (; component != nullptr; component = component->Owner()) {
+    if (const auto* form = dynamic_cast<const TCustomForm*>(component)) return form;
+  }
+  return nullptr;
+}
+
 }  // namespace
 TScreen* Screen = &g_screen;
 
-void DeliverEvent(const std::function<void()>& handler) {
+void DeliverEvent(const std::function<void()>& handler) { DeliverEventFrom(nullptr, handler); }
+
+void DeliverEventFrom(const TComponent* sender, const std::function<void()>& handler) {
   ++g_delivery_depth;
+  const TComponent* outer_sender = g_sender;
+  if (sender != nullptr) g_sender = sender;
   try {
     handler();
   } catch (...) {
     if (Application) Application->HandleException();
   }
+  g_sender = outer_sender;
   --g_delivery_depth;
   // A form released inside a nested loop waits for the outermost event.
   if (g_delivery_depth == 0 && Application && !Application->released_.empty()) {
@@ -225,11 +243,24 @@ void TApplication::ProcessMessagesExceptInput() {
   if (widgetset_) widgetset_->ProcessMessagesExceptInput();
 }
 
+String ErrorBoxText(const Exception& e, bool spanish) {
+  if (!e.Message().empty()) return e.Message();
+  if (dynamic_cast<const EOutOfMemory*>(&e) != nullptr) {
+    return spanish ? "No hay memoria suficiente para esta operaci\u00f3n. Cierre otros programas o restrinja "
+                     "las condiciones y vuelva a intentarlo."
+                   : "Not enough memory for this operation. Close other programs or narrow the conditions, "
+                     "and try again.";
+  }
+  return spanish ? "La operaci\u00f3n no pudo terminar por un error inesperado."
+                 : "The operation could not be completed because of an unexpected error.";
+}
+
 void TApplication::ShowException(const Exception& e) {
   if (!widgetset_) return;
+  const TCustomForm* form = FormOf(g_sender);
   ws::MessageRequest request;
   request.caption = Title;
-  request.text = e.Message();
+  request.text = ErrorBoxText(e, form != nullptr && form->MessagesInSpanish());
   request.buttons = ws::MessageButtons::Ok;
   request.icon = ws::MessageIcon::Error;
   request.is_error = true;
@@ -237,12 +268,20 @@ void TApplication::ShowException(const Exception& e) {
 }
 
 void TApplication::HandleException() {
+  // Showing needs memory too: when even that fails, the error goes to the
+  // standard error stream rather than out of the loop.
   try {
-    throw;
-  } catch (const Exception& e) {
-    ShowException(e);
+    try {
+      throw;
+    } catch (const Exception& e) {
+      ShowException(e);
+    } catch (const std::bad_alloc&) {
+      ShowException(EOutOfMemory(""));
+    } catch (...) {
+      ShowException(Exception(""));
+    }
   } catch (...) {
-    ShowException(Exception(""));
+    std::fputs("Quenvar: an error could not be shown (not enough memory)\n", stderr);
   }
 }
 

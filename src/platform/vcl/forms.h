@@ -42,6 +42,9 @@ class TCustomForm : public TWinControl {
   void SetMenu(TMainMenu* menu);
   // The window gets a taskbar button of its own (WS_EX_APPWINDOW).
   bool AppWindow = false;
+  // Whether the window currently speaks Spanish: the error box shows the
+  // texts it makes itself (an exception without a message) in that language.
+  virtual bool MessagesInSpanish() const { return false; }
 
   // Scales every control's position, size and font, and the form's own
   // size and font, by m/d; the form's position stays.
@@ -139,9 +142,12 @@ class TApplication : public TComponent {
   void ReleaseForm(TCustomForm* form);
   void FreeReleasedForms();
 
+  // The error box. An exception without a message shows a text of the box's
+  // own (ErrorBoxText), in the language of the window whose event failed.
   void ShowException(const Exception& e);
-  // Shows the exception in flight; anything outside the Exception family
-  // shows an empty message.
+  // Shows the exception in flight: std::bad_alloc as EOutOfMemory, anything
+  // else outside the Exception family as an Exception without a message.
+  // Never raises.
   void HandleException();
   int MessageBox(const String& text, const String& caption, int flags);
 
@@ -154,11 +160,16 @@ class TApplication : public TComponent {
   bool running_ = false;
   std::vector<TCustomForm*> released_;
   bool free_posted_ = false;
-  friend void DeliverEvent(const std::function<void()>& handler);
+  friend void DeliverEventFrom(const TComponent* sender, const std::function<void()>& handler);
   void PostFreeReleasedForms();
 };
 
 extern TApplication* Application;
+
+// What the error box shows for `e`: its message, or when it has none a clear
+// text of the box's own ("Not enough memory for this operation..." for
+// EOutOfMemory), English or Spanish.
+String ErrorBoxText(const Exception& e, bool spanish);
 
 class TScreen {
  public:

@@ -34,7 +34,7 @@ ws::MenuItemDesc TMenuItem::Desc() {
   desc.shortcut = shortcut_;
   desc.enabled = Enabled;
   desc.visible = Visible;
-  desc.on_click = [this] { DeliverEvent([this] { Click(); }); };
+  desc.on_click = [this] { DeliverEventFrom(this, [this] { Click(); }); };
   for (auto* child : items_) desc.items.push_back(child->Desc());
   return desc;
 }

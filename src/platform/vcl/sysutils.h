@@ -38,6 +38,8 @@ QUENVAR_EXCEPTION(EStreamError, Exception)
 QUENVAR_EXCEPTION(EFOpenError, EStreamError)
 QUENVAR_EXCEPTION(EFCreateError, EStreamError)
 QUENVAR_EXCEPTION(EPrinter, Exception)
+// An allocation failed (std::bad_alloc reaching the error box).
+QUENVAR_EXCEPTION(EOutOfMemory, Exception)
 QUENVAR_EXCEPTION(EInvalidOperation, Exception)
 QUENVAR_EXCEPTION(EComponentError, Exception)
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 #include "platform/headless/raster_image.h"
@@ -113,7 +114,7 @@ class ComponentModelTest : public HeadlessTest {
         {"ComboTMChange", [this](TObject*) { log += "[combo:" + combo->Text() + "]"; }},
         {"RadioButton1Click", [this](TObject*) { log += "[radio]"; }},
         {"BadClick", [](TObject*) { StrToInt("abc"); }},
-        {"AlienClick", [](TObject*) { throw std::runtime_error("not ours"); }},
+        {"AlienClick", [this](TObject*) { alien(); }},
         {"HiddenClick", [this](TObject*) { log += "[hidden]"; }},
     };
     form = new TTestForm(app.get(), handlers, kLayout);
@@ -139,6 +140,7 @@ class ComponentModelTest : public HeadlessTest {
   TListBox* list = nullptr;
   TComboBox* combo = nullptr;
   std::string log;
+  std::function<void()> alien = [] { throw std::runtime_error("not ours"); };
 };
 
 TEST_F(ComponentModelTest, TextWritesRunChangeHandlersAtOnceNested) {
@@ -209,13 +211,47 @@ TEST_F(ComponentModelTest, ExceptionsInHandlersShowTheErrorBoxAndTheProgramGoesO
   form->Show();
   ws.ExpectError("'abc' is not a valid integer value");
   User::Click(form->Get<TButton>("Bad"));
-  ws.ExpectError("");
+  ws.ExpectError(ErrorBoxText(Exception(""), false));
   User::Click(form->Get<TButton>("Alien"));
   ASSERT_EQ(ws.Messages().size(), 2u);
   EXPECT_EQ(ws.Messages()[0].caption, "Quenvar");
   EXPECT_TRUE(ws.Messages()[0].is_error);
   User::Type(edit1, "GC");  // still running
   EXPECT_EQ(edit2->Text(), "2");
+}
+
+// An error box never shows an empty text: an exception without a message
+// gets the box's own text, in the language of the window whose event failed.
+TEST_F(ComponentModelTest, AnExceptionWithoutAMessageShowsAClearTextInTheWindowsLanguage) {
+  const std::string memory = "Not enough memory for this operation.";
+  const std::string memoria = "No hay memoria suficiente para esta operaci\u00f3n.";
+  const std::string unexpected = "The operation could not be completed because of an unexpected error.";
+  const std::string inesperado = "La operaci\u00f3n no pudo terminar por un error inesperado.";
+  const struct {
+    const char* name;
+    std::function<void()> thrower;
+    bool spanish;
+    std::string starts;
+  } cases[] = {
+      {"out of memory", [] { throw std::bad_alloc(); }, false, memory},
+      {"out of memory, Spanish window", [] { throw std::bad_alloc(); }, true, memoria},
+      {"outside the Exception family", [] { throw std::runtime_error("not ours"); }, false, unexpected},
+      {"outside the Exception family, Spanish window", [] { throw 42; }, true, inesperado},
+      {"an Exception without a message", [] { throw EConvertError(""); }, false, unexpected},
+      {"an Exception keeps its message", [] { throw EConvertError("'x' is not a valid integer value"); }, true,
+       "'x' is not a valid integer value"},
+  };
+  form->Show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->spanish = c.spanish;
+    alien = c.thrower;
+    User::Click(form->Get<TButton>("Alien"));
+    ASSERT_EQ(ws.Messages().size(), 1u);
+    EXPECT_EQ(ws.Messages()[0].text.rfind(c.starts, 0), 0u) << ws.Messages()[0].text;
+    EXPECT_TRUE(ws.Messages()[0].is_error);
+    ws.ClearRecords();  // the boxes were looked at here, not scripted
+  }
 }
 
 TEST_F(ComponentModelTest, UpDownWritesItsBox) {

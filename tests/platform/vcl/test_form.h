@@ -18,6 +18,8 @@ class TTestForm : public TForm {
     DoCreate();
   }
   const char* ClassName() const override { return "TTestForm"; }
+  bool MessagesInSpanish() const override { return spanish; }
+  bool spanish = false;
 
   template <class T>
   T* Get(const char* name) {
