@@ -150,7 +150,6 @@ class HeadlessPeer : public ws::FormPeer,
                      public ws::ComboPeer,
                      public ws::CheckPeer,
                      public ws::RangePeer,
-                     public ws::ScrollPeer,
                      public ws::PaintPeer {
  public:
   HeadlessPeer(HeadlessWidgetset* owner, ws::PeerKind kind, std::string name, std::string class_name,

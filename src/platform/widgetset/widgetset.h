@@ -208,7 +208,9 @@ class ScrollPeer : public virtual ControlPeer {
 class PaintPeer : public virtual ControlPeer {};
 
 
-class FormPeer : public virtual CaptionPeer {
+// A form's ranges are the client area its controls need; the window scrolls
+// when it is smaller, and shows no scroll bar where it is not.
+class FormPeer : public virtual CaptionPeer, public virtual ScrollPeer {
  public:
   virtual void SetMenu(const std::vector<MenuItemDesc>* menu) = 0;  // null: none
   virtual void SetWindowState(int state) = 0;  // 0 normal, 1 minimised, 2 maximised
