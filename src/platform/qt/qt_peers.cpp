@@ -538,6 +538,9 @@ class TextPeerImpl final : public QtControl, public ws::TextPeer {
     text()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     text()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   }
+  void SetBorder(bool border) override {
+    if (widget_) text()->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+  }
   void SetFont(const ws::FontDesc& font) override {
     QtControl::SetFont(font);
     if (!widget_) return;

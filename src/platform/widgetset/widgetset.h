@@ -157,6 +157,8 @@ class TextPeer : public virtual EditPeer {
  public:
   virtual void SetWordWrap(bool wrap) = 0;
   virtual void SetScrollBars(bool horizontal, bool vertical) = 0;
+  // The sunken frame around the text; off for a memo shown as plain text.
+  virtual void SetBorder(bool border) = 0;
   // Rich edits: the formats to apply over the plain text, in order.
   virtual void SetFormats(const std::vector<CharFormat>& formats) = 0;
 };
