@@ -229,6 +229,11 @@ class WindowFitQtTest : public ::testing::Test {
 
 TEST_F(WindowFitQtTest, MainWindow) {
   CheckBothLanguages(Form33, [](bool spanish) { QtUser::Click(spanish ? Form33->BitEspanol : Form33->BitEnglish); });
+  // The lowest lists come into view, scrolled to where the screen is short.
+  Form33->Show();
+  EXPECT_TRUE(QtUser::ScrollIntoView(Form33->LBSame));
+  EXPECT_TRUE(QtUser::ScrollIntoView(Form33->LBSameAS));
+  EXPECT_TRUE(QtUser::ScrollIntoView(Form33->BtnPRIMERS));
 }
 
 TEST_F(WindowFitQtTest, SingleSequenceWindow) {
@@ -269,6 +274,26 @@ TEST_F(WindowFitQtTest, ScrollBarsOnlyWhereTheWindowDoesNotFit) {
     }
     form->Hide();
   }
+}
+
+// A window in its normal state that the layout makes larger than the screen
+// is placed and sized within it, and scrolls to what it cannot show.
+TEST_F(WindowFitQtTest, ALargeNormalWindowStaysOnTheScreen) {
+  auto* form = new TForm(app.get());
+  app->Adopt(std::unique_ptr<TCustomForm>(form));
+  form->SetBounds(200, 100, 3000, 2000);
+  auto* edit = new TEdit(form);
+  edit->SetParent(form);
+  edit->SetBounds(2900, 1900, 80, 22);
+  form->Show();
+  QtUser::ProcessEvents();
+  const auto window = QtUser::Geometry(form);
+  EXPECT_GE(window.left, 0);
+  EXPECT_GE(window.top, 0);
+  EXPECT_LE(window.left + window.width, Screen->Width());
+  EXPECT_LE(window.top + window.height, Screen->Height());
+  EXPECT_EQ(QtUser::ScrollBarsShown(form), std::make_pair(true, true));
+  EXPECT_TRUE(QtUser::ScrollIntoView(edit));
 }
 
 }  // namespace

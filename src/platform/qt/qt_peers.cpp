@@ -959,6 +959,9 @@ class FormPeerImpl final : public QtControl, public ws::FormPeer {
     scroller_->setObjectName(QStringLiteral("scroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(true);
+    // A click on a label or a panel leaves the focus where it was, as it did
+    // before; the area would otherwise take it on the way up from the click.
+    scroller_->setFocusPolicy(Qt::NoFocus);
     client_ = new QWidget;
     client_->setAutoFillBackground(true);
     client_->setObjectName(QStringLiteral("client"));

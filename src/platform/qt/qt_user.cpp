@@ -356,8 +356,15 @@ ws::Size QtUser::ClientSize(const TCustomForm* form) {
 bool QtUser::ScrollIntoView(const TControl* control) {
   QWidget* widget = WidgetOf(control);
   auto* area = qobject_cast<QScrollArea*>(ScrollAreaOf(control->ParentForm()));
-  if (!area) return false;
-  area->ensureWidgetVisible(widget, 0, 0);
+  if (!area || !area->widget()) return false;
+  // The whole widget, where the area's own call would show an edit's cursor only.
+  const QRect r(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
+  const auto fit = [](QScrollBar* bar, int start, int length, int view) {
+    if (start < bar->value()) bar->setValue(start);
+    else if (start + length > bar->value() + view) bar->setValue(start + length - view);
+  };
+  fit(area->horizontalScrollBar(), r.x(), r.width(), area->viewport()->width());
+  fit(area->verticalScrollBar(), r.y(), r.height(), area->viewport()->height());
   QApplication::processEvents();
   const QRect shown(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
   return area->viewport()->rect().contains(shown);
