@@ -22,7 +22,7 @@ struct PeerState {
   ws::PeerKind kind = ws::PeerKind::CustomPaint;
   std::string name, class_name;
   ws::Rect bounds;
-  bool visible = false, enabled = true, focused = false, checked = false;
+  bool visible = false, enabled = true, focused = false, checked = false, border = true;
   ws::UserFocus user_focus = ws::UserFocus::None;
   std::string caption, text;
   int sel_start = 0, sel_length = 0;
@@ -152,7 +152,6 @@ class HeadlessPeer : public ws::FormPeer,
                      public ws::ComboPeer,
                      public ws::CheckPeer,
                      public ws::RangePeer,
-                     public ws::ScrollPeer,
                      public ws::PaintPeer {
  public:
   HeadlessPeer(HeadlessWidgetset* owner, ws::PeerKind kind, std::string name, std::string class_name,
@@ -181,6 +180,7 @@ class HeadlessPeer : public ws::FormPeer,
   void SetReadOnly(bool) override {}
   void SetWordWrap(bool) override {}
   void SetScrollBars(bool, bool) override {}
+  void SetBorder(bool b) override { state.border = b; }
   void SetFormats(const std::vector<ws::CharFormat>& f) override { state.formats = f; }
   void SetSource(const ws::ListSource* s) override { state.source = s; }
   void ItemsChanged() override {}

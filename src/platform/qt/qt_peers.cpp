@@ -505,6 +505,9 @@ class MemoPeer final : public QtControl, public ws::TextPeer {
     text()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     text()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   }
+  void SetBorder(bool border) override {
+    if (widget_) text()->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+  }
   void SetFont(const ws::FontDesc& font) override {
     QtControl::SetFont(font);
     if (!widget_) return;
@@ -965,20 +968,39 @@ class FormPeerImpl final : public QtControl, public ws::FormPeer {
   FormPeerImpl(const std::string& name, ws::PeerListener* listener)
       : QtControl(new FormWindow(&listener_), listener) {
     window()->setObjectName(ToQ(name));
+    // The client area lies in a frameless scroll area that fills the window:
+    // it grows with the window and keeps at least the size the controls need,
+    // so bars show only in a window smaller than that.
+    scroller_ = new QScrollArea;
+    scroller_->setObjectName(QStringLiteral("scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    // A click on a label or a panel leaves the focus where it was, as it did
+    // before; the area would otherwise take it on the way up from the click.
+    scroller_->setFocusPolicy(Qt::NoFocus);
     client_ = new QWidget;
     client_->setAutoFillBackground(true);
     client_->setObjectName(QStringLiteral("client"));
-    window()->setCentralWidget(client_);
+    scroller_->setWidget(client_);
+    window()->setCentralWidget(scroller_);
     Watch(client_);
     reports_focus_ = false;
   }
 
   QWidget* Container() const override { return client_; }
+  bool ClientOrigin(int& x, int& y) const override {
+    if (!client_) return false;
+    const QPoint origin = client_->mapToGlobal(QPoint(0, 0));
+    x = origin.x();
+    y = origin.y();
+    return true;
+  }
+  void SetRanges(int horizontal, int vertical) override {
+    if (client_) client_->setMinimumSize(std::max(0, horizontal), std::max(0, vertical));
+  }
 
   void SetBounds(const ws::Rect& r) override {
     bounds_ = r;
-    if (!widget_) return;
-    window()->move(r.left, r.top);
     ResizeToClient();
   }
   void SetColor(ws::Color color) override {
@@ -1035,11 +1057,24 @@ class FormPeerImpl final : public QtControl, public ws::FormPeer {
  private:
   QMainWindow* window() const { return static_cast<QMainWindow*>(widget_.data()); }
 
-  // The layouts give the client area; the menu bar comes on top of it.
+  // The layouts give the client area; the menu bar comes on top of it. A
+  // window never runs past the screen's free area, frame included: what does
+  // not fit scrolls.
   void ResizeToClient() {
     if (!widget_ || window()->isMaximized()) return;
     const int bar = has_menu_ && window()->menuBar() ? window()->menuBar()->sizeHint().height() : 0;
-    window()->resize(std::max(1, bounds_.width), std::max(1, bounds_.height + bar));
+    QSize size(std::max(1, bounds_.width), std::max(1, bounds_.height + bar));
+    QPoint at(bounds_.left, bounds_.top);
+    if (const auto* screen = window()->screen()) {
+      const QRect area = screen->availableGeometry();
+      const QSize frame = window()->frameGeometry().size() - window()->geometry().size();
+      size = size.boundedTo(area.size() - frame).expandedTo(QSize(1, 1));
+      const QSize outer = size + frame;
+      at.setX(std::max(area.left(), std::min(at.x(), area.left() + area.width() - outer.width())));
+      at.setY(std::max(area.top(), std::min(at.y(), area.top() + area.height() - outer.height())));
+    }
+    window()->resize(size);
+    window()->move(at);
   }
 
   void ApplyState() {
@@ -1050,10 +1085,15 @@ class FormPeerImpl final : public QtControl, public ws::FormPeer {
         window()->showMaximized();
         break;
       case 1: window()->showMinimized(); break;
-      default: window()->showNormal(); break;
+      default:
+        window()->showNormal();
+        // The frame is known once the window manager has framed the window.
+        ResizeToClient();
+        break;
     }
   }
 
+  QPointer<QScrollArea> scroller_;
   QPointer<QWidget> client_;
   ws::Rect bounds_;
   int state_ = 0;

@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -332,6 +334,55 @@ std::pair<int, int> QtUser::ScrollPosition(const TControl* control) {
   auto* area = qobject_cast<QAbstractScrollArea*>(WidgetOf(control));
   if (!area) throw Exception(control->Name() + " is not a scroll area");
   return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+}
+
+namespace {
+// A form's window scrolls through the scroll area that is its central widget.
+QAbstractScrollArea* ScrollAreaOf(const TControl* control) {
+  QWidget* widget = WidgetOf(control);
+  if (auto* window = qobject_cast<QMainWindow*>(widget)) widget = window->centralWidget();
+  auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+  if (!area) throw Exception(control->Name() + " does not scroll");
+  return area;
+}
+}  // namespace
+
+std::pair<bool, bool> QtUser::ScrollBarsShown(const TControl* control) {
+  const auto* area = ScrollAreaOf(control);
+  return {area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible()};
+}
+
+ws::Size QtUser::ViewSize(const TCustomForm* form) {
+  const QSize size = ScrollAreaOf(form)->viewport()->size();
+  return {size.width(), size.height()};
+}
+
+ws::Size QtUser::ClientSize(const TCustomForm* form) {
+  auto* area = qobject_cast<QScrollArea*>(ScrollAreaOf(form));
+  if (!area || !area->widget()) throw Exception(form->Name() + " has no client area");
+  const QSize size = area->widget()->size();
+  return {size.width(), size.height()};
+}
+
+bool QtUser::ScrollIntoView(const TControl* control) {
+  QWidget* widget = WidgetOf(control);
+  auto* area = qobject_cast<QScrollArea*>(ScrollAreaOf(control->ParentForm()));
+  if (!area || !area->widget()) return false;
+  // The whole widget, where the area's own call would show an edit's cursor only.
+  const QRect r(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
+  const auto fit = [](QScrollBar* bar, int start, int length, int view) {
+    if (start < bar->value()) bar->setValue(start);
+    else if (start + length > bar->value() + view) bar->setValue(start + length - view);
+  };
+  fit(area->horizontalScrollBar(), r.x(), r.width(), area->viewport()->width());
+  fit(area->verticalScrollBar(), r.y(), r.height(), area->viewport()->height());
+  QApplication::processEvents();
+  const QRect shown(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+  return area->viewport()->rect().contains(shown);
+}
+
+int QtUser::TextWidth(const TControl* control, const std::string& text) {
+  return QFontMetrics(WidgetOf(control)->font()).horizontalAdvance(QString::fromStdString(text));
 }
 
 bool QtUser::HasFocus(const TControl* control) { return WidgetOf(control)->hasFocus(); }

@@ -41,6 +41,17 @@ class QtUser {
   static bool ShowsHandCursor(const TControl* control);
   // The positions of a scroll area's horizontal and vertical scroll bars.
   static std::pair<int, int> ScrollPosition(const TControl* control);
+  // Scroll bars a form's window or a scroll area shows: horizontal, vertical.
+  static std::pair<bool, bool> ScrollBarsShown(const TControl* control);
+  // The part of a form's client area its window shows, and the whole client
+  // area it can scroll over.
+  static ws::Size ViewSize(const TCustomForm* form);
+  static ws::Size ClientSize(const TCustomForm* form);
+  // Scrolls the control's window until the control shows whole, as the keyboard
+  // focus would; false when the window cannot show all of it.
+  static bool ScrollIntoView(const TControl* control);
+  // The width of a text in the font the control's widget draws with.
+  static int TextWidth(const TControl* control, const std::string& text);
   // Whether the control's widget has the keyboard focus.
   static bool HasFocus(const TControl* control);
   // A click on the row, scrolled into view first.

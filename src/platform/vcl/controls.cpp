@@ -10,6 +10,19 @@ namespace quenvar {
 
 namespace {
 ws::Widgetset* g_widgetset = nullptr;
+
+TAnchors LayoutAnchors(const LayoutValue& v) {
+  if (v.kind != LayoutValue::Kind::Set) throw LayoutValueError{"a set of anchors is expected"};
+  TAnchors anchors = 0;
+  for (const auto& name : v.names) {
+    if (name == "akLeft") anchors |= akLeft;
+    else if (name == "akTop") anchors |= akTop;
+    else if (name == "akRight") anchors |= akRight;
+    else if (name == "akBottom") anchors |= akBottom;
+    else throw LayoutValueError{"unknown anchor " + name};
+  }
+  return anchors;
+}
 }  // namespace
 
 ws::Widgetset* CurrentWidgetset() { return g_widgetset; }
@@ -57,9 +70,11 @@ void TControl::SetParent(TWinControl* parent) {
   }
   // The toolkit's widget lives in the old container: a new one is made.
   if (peer_) DestroyHandle();
+  if (parent_) parent_->ControlBoundsChanged();
   parent_ = parent;
   if (!parent_) return;
   parent_->controls_.push_back(this);
+  parent_->ControlBoundsChanged();
   if (parent_font_) ParentFontChanged();
   if (parent_->HandleAllocated()) CreateHandle();
 }
@@ -69,6 +84,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (r == bounds_) return;
   bounds_ = r;
   if (peer_) peer_->SetBounds(PeerBounds());
+  if (parent_) parent_->ControlBoundsChanged();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+  if (anchors == anchors_) return;
+  anchors_ = anchors;
+  if (parent_) parent_->ControlBoundsChanged();
 }
 
 ws::Rect TControl::PeerBounds() const { return bounds_; }
@@ -81,6 +103,7 @@ void TControl::SetVisible(bool visible) {
   } else if (visible && parent_ && parent_->HandleAllocated()) {
     CreateHandle();
   }
+  if (parent_) parent_->ControlBoundsChanged();
 }
 
 bool TControl::Showing() const {
@@ -263,13 +286,14 @@ bool TControl::SetLayoutProperty(const std::string& name, const LayoutValue& v) 
   else if (name == "Color") SetColor(LayoutColor(v));
   else if (name == "ParentFont") SetParentFont(AsBool(v));
   else if (name == "Hint") hint_ = AsString(v);
+  else if (name == "Anchors") SetAnchors(LayoutAnchors(v));
   else if (name == "Tag") Tag = AsInt(v);
   else if (name == "Cursor") {
     SetCursor(v.IsIdent("crHandPoint") ? crHandPoint : v.IsIdent("crHourGlass") ? crHourGlass : crDefault);
   } else if (name.rfind("Font.", 0) == 0) {
     if (!font_.SetLayoutProperty(name.substr(5), v)) return false;
   } else if (name == "ShowHint" || name == "ParentShowHint" || name == "ParentColor" ||
-             name == "ParentBackground" || name == "Anchors" || name == "Align" ||
+             name == "ParentBackground" || name == "Align" ||
              name == "DoubleBuffered" || name == "ParentDoubleBuffered" || name == "ExplicitLeft" ||
              name == "ExplicitTop" || name == "ExplicitWidth" || name == "ExplicitHeight" ||
              name == "Transparent" || name == "AutoSize" || name == "DragCursor" || name == "Constraints") {

@@ -30,6 +30,13 @@ void DeliverEventFrom(const TComponent* sender, const std::function<void()>& han
 
 enum TCursor { crDefault = 0, crHandPoint = -21, crHourGlass = -11, crIBeam = -4 };
 
+// The edges of its parent a control keeps its distance to. The forms here keep
+// the size their layout and screen fit give them, so anchors only decide what a
+// scrolling form's range counts: a control held to both opposite edges stretches
+// with the window and never asks for more room.
+enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = unsigned;
+
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* owner);
@@ -72,6 +79,8 @@ class TControl : public TComponent {
   TPopupMenu* PopupMenu() const { return popup_menu_; }
   void SetPopupMenu(TPopupMenu* menu);
   const String& Hint() const { return hint_; }
+  TAnchors Anchors() const { return anchors_; }
+  void SetAnchors(TAnchors anchors);
 
   TNotifyEvent OnClick;
   TNotifyEvent OnMouseEnter;
@@ -196,6 +205,7 @@ class TControl : public TComponent {
   TFont font_;
   TCursor cursor_ = crDefault;
   TPopupMenu* popup_menu_ = nullptr;
+  TAnchors anchors_ = akLeft | akTop;
   friend class TWinControl;
 };
 
@@ -232,6 +242,8 @@ class TWinControl : public TControl {
   // Called by the form when the focus enters or leaves.
   virtual void DoEnter();
   virtual void DoExit();
+  // A control of this one moved, changed size, anchors or visibility, came or went.
+  virtual void ControlBoundsChanged() {}
 
  private:
   friend class TControl;

@@ -113,6 +113,30 @@ void TCustomForm::ScaleBy(int m, int d) {
   Font().SetHeight(MulDiv(Font().Height(), m, d));
 }
 
+void TCustomForm::SetAutoScroll(bool value) {
+  auto_scroll_ = value;
+  ControlBoundsChanged();
+}
+
+ws::Size TCustomForm::ScrollRange() const {
+  ws::Size range{0, 0};
+  if (!auto_scroll_) return range;
+  for (int i = 0; i < ControlCount(); ++i) {
+    const TControl* c = Controls(i);
+    if (!c->Visible()) continue;
+    if ((c->Anchors() & (akLeft | akRight)) == akLeft) range.width = std::max(range.width, c->Left() + c->Width());
+    if ((c->Anchors() & (akTop | akBottom)) == akTop) range.height = std::max(range.height, c->Top() + c->Height());
+  }
+  return range;
+}
+
+void TCustomForm::ControlBoundsChanged() {
+  auto* p = PeerAs<ws::ScrollPeer>();
+  if (!p) return;
+  const auto range = ScrollRange();
+  p->SetRanges(range.width, range.height);
+}
+
 void TCustomForm::SetActiveControl(TWinControl* control, bool from_user) {
   if (control == active_control_) return;
   auto* old = active_control_;
@@ -148,6 +172,7 @@ void TCustomForm::InitPeer() {
   p->SetCaption(Caption());
   p->SetMenu(menu_ ? menu_->Desc() : nullptr);
   p->SetWindowState(window_state_);
+  ControlBoundsChanged();
 }
 
 void TCustomForm::ReadLayout(const std::string& layout_name) { ::quenvar::ReadLayout(*this, layout_name); }
@@ -159,12 +184,14 @@ void TCustomForm::DoCreate() {
 bool TCustomForm::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
   if (name == "WindowState") {
     window_state_ = v.IsIdent("wsMaximized") ? wsMaximized : v.IsIdent("wsMinimized") ? wsMinimized : wsNormal;
+  } else if (name == "AutoScroll") {
+    SetAutoScroll(AsBool(v));
   } else if (name == "Visible") {
     // A layout never shows its window; the program does.
   } else if (name == "Position" || name == "PixelsPerInch" || name == "TextHeight" ||
              name == "OldCreateOrder" || name == "Scaled" || name == "BorderIcons" ||
              name == "BorderStyle" || name == "FormStyle" || name == "Icon.Data" ||
-             name == "KeyPreview" || name == "AutoScroll" || name == "HorzScrollBar.Range" ||
+             name == "KeyPreview" || name == "HorzScrollBar.Range" ||
              name == "VertScrollBar.Range") {
   } else {
     return TWinControl::SetLayoutProperty(name, v);

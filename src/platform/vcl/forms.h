@@ -52,6 +52,16 @@ class TCustomForm : public TWinControl {
   int ClientWidth() const { return Width(); }
   int ClientHeight() const { return Height(); }
 
+  // The form scrolls when its window is smaller than what its controls need
+  // (the class library's default); off, a smaller window cuts them.
+  bool AutoScroll() const { return auto_scroll_; }
+  void SetAutoScroll(bool value);
+  // The client area that reaches every visible control, as the class library
+  // counts it: the right and bottom edges of the form's own controls, except
+  // those anchored to both opposite edges or only to the far one, which follow
+  // the window. Zero when the form does not scroll.
+  ws::Size ScrollRange() const;
+
   TWinControl* ActiveControl() const { return active_control_; }
   // OnExit of the old and OnEnter of the new control run when the focus moves.
   void SetActiveControl(TWinControl* control, bool from_user = false);
@@ -85,12 +95,14 @@ class TCustomForm : public TWinControl {
 
   void InitPeer() override;
   void UserCloseRequested() override { Close(); }
+  void ControlBoundsChanged() override;
 
  private:
   TWindowState window_state_ = wsNormal;
   TMainMenu* menu_ = nullptr;
   TWinControl* active_control_ = nullptr;
   std::map<std::string, TNotifyEvent> handlers_;
+  bool auto_scroll_ = true;
 };
 
 class TForm : public TCustomForm {

@@ -247,6 +247,7 @@ void TCustomMemo::InitPeer() {
   if (auto* p = PeerAs<ws::TextPeer>()) {
     p->SetWordWrap(word_wrap_);
     p->SetScrollBars(scroll_h_, scroll_v_);
+    p->SetBorder(border_);
     p->SetText(PeerText());
     p->SetReadOnly(read_only_);
     p->SetSelection(sel_start_, sel_length_);
@@ -278,6 +279,8 @@ bool TCustomMemo::SetLayoutProperty(const std::string& name, const LayoutValue& 
   } else if (name == "ScrollBars") {
     scroll_h_ = v.IsIdent("ssHorizontal") || v.IsIdent("ssBoth");
     scroll_v_ = v.IsIdent("ssVertical") || v.IsIdent("ssBoth");
+  } else if (name == "BorderStyle") {
+    border_ = !v.IsIdent("bsNone");
   } else if (name == "HideSelection" || name == "WantReturns" || name == "WantTabs" ||
              name == "Zoom" || name == "PlainText") {
   } else {

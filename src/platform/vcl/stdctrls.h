@@ -86,6 +86,7 @@ class TCustomMemo : public TEdit {
   bool syncing_ = false;
   bool word_wrap_ = true;
   bool scroll_h_ = false, scroll_v_ = false;
+  bool border_ = true;
   int peer_length_ = -1;  // characters of PeerText(); -1 until counted
 
  private:

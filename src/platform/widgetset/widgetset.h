@@ -157,6 +157,8 @@ class TextPeer : public virtual EditPeer {
  public:
   virtual void SetWordWrap(bool wrap) = 0;
   virtual void SetScrollBars(bool horizontal, bool vertical) = 0;
+  // The sunken frame around the text; off for a memo shown as plain text.
+  virtual void SetBorder(bool border) = 0;
   // Rich edits: the formats to apply over the plain text, in order.
   virtual void SetFormats(const std::vector<CharFormat>& formats) = 0;
 };
@@ -208,7 +210,9 @@ class ScrollPeer : public virtual ControlPeer {
 class PaintPeer : public virtual ControlPeer {};
 
 
-class FormPeer : public virtual CaptionPeer {
+// A form's ranges are the client area its controls need; the window scrolls
+// when it is smaller, and shows no scroll bar where it is not.
+class FormPeer : public virtual CaptionPeer, public virtual ScrollPeer {
  public:
   virtual void SetMenu(const std::vector<MenuItemDesc>* menu) = 0;  // null: none
   virtual void SetWindowState(int state) = 0;  // 0 normal, 1 minimised, 2 maximised

@@ -147,5 +147,17 @@ TEST_F(ControlsTest, PopupMenuShortCutsTakeTheKeyBeforeTheBox) {
   }
 }
 
+// A memo's layout can take its frame away, as the help texts that read as
+// plain text on a window do; by default it keeps it.
+TEST_F(ControlsTest, AMemoShowsItsFrameUnlessTheLayoutTakesItAway) {
+  auto* memos = new TTestForm(app.get(), {},
+                              "object Form2: TTestForm\n  object Framed: TMemo\n  end\n"
+                              "  object Plain: TMemo\n    BorderStyle = bsNone\n  end\nend\n");
+  app->Adopt(std::unique_ptr<TCustomForm>(memos));
+  memos->Show();
+  EXPECT_TRUE(ws.FindPeer("Framed")->state.border);
+  EXPECT_FALSE(ws.FindPeer("Plain")->state.border);
+}
+
 }  // namespace
 }  // namespace quenvar::testing
