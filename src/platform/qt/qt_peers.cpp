@@ -590,6 +590,9 @@ class RichEditPeer final : public QtControl, public ws::TextPeer {
     editor()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     editor()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   }
+  void SetBorder(bool border) override {
+    if (widget_) editor()->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+  }
   void SetFont(const ws::FontDesc& font) override {
     QtControl::SetFont(font);
     if (!widget_) return;

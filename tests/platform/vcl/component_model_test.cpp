@@ -223,15 +223,18 @@ TEST_F(ComponentModelTest, ExceptionsInHandlersShowTheErrorBoxAndTheProgramGoesO
 // An error box never shows an empty text: an exception without a message
 // gets the box's own text, in the language of the window whose event failed.
 TEST_F(ComponentModelTest, AnExceptionWithoutAMessageShowsAClearTextInTheWindowsLanguage) {
-  const std::string memory = "Not enough memory for this operation.";
-  const std::string memoria = "No hay memoria suficiente para esta operaci\u00f3n.";
+  const std::string memory =
+      "Not enough memory for this operation. Close other programs or narrow the conditions, and try again.";
+  const std::string memoria =
+      "No hay memoria suficiente para esta operaci\u00f3n. Cierre otros programas o restrinja las condiciones y "
+      "vuelva a intentarlo.";
   const std::string unexpected = "The operation could not be completed because of an unexpected error.";
   const std::string inesperado = "La operaci\u00f3n no pudo terminar por un error inesperado.";
   const struct {
     const char* name;
     std::function<void()> thrower;
     bool spanish;
-    std::string starts;
+    std::string text;
   } cases[] = {
       {"out of memory", [] { throw std::bad_alloc(); }, false, memory},
       {"out of memory, Spanish window", [] { throw std::bad_alloc(); }, true, memoria},
@@ -246,11 +249,11 @@ TEST_F(ComponentModelTest, AnExceptionWithoutAMessageShowsAClearTextInTheWindows
     SCOPED_TRACE(c.name);
     form->spanish = c.spanish;
     alien = c.thrower;
+    ws.ClearRecords();
+    ws.ExpectError(c.text);
     User::Click(form->Get<TButton>("Alien"));
     ASSERT_EQ(ws.Messages().size(), 1u);
-    EXPECT_EQ(ws.Messages()[0].text.rfind(c.starts, 0), 0u) << ws.Messages()[0].text;
     EXPECT_TRUE(ws.Messages()[0].is_error);
-    ws.ClearRecords();  // the boxes were looked at here, not scripted
   }
 }
 
