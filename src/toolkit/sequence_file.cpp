@@ -67,8 +67,13 @@ String SequenceFileText(const std::vector<String>& lines, bool plain_text) {
 String SequenceFileText(String&& text, bool plain_text) {
   if (plain_text) {
     if (EndsEveryLineInCrlf(text)) return std::move(text);
+    std::size_t size = 0;
+    ForEachTextLine(text, [&](std::size_t start, std::size_t end) {
+      size += end - start + 2;
+      return true;
+    });
     String joined;
-    joined.reserve(text.size() + text.size() / 16 + 2);
+    joined.reserve(size);
     ForEachTextLine(text, [&](std::size_t start, std::size_t end) {
       (joined.append(text, start, end - start)) += "\r\n";
       return true;
