@@ -298,15 +298,20 @@ void TForm23::RemoveForNucClick(TObject*) {
 // this sequence's lines whoever called.
 void TForm23::BtnEscribirClick(TObject*) {
   RichEdit1->SetText(UpperCase(RichEdit1->Text()));
-  // The hidden list makes its lines from the sequence when read: the display
-  // of a megabase is held by the rich edit alone.
+  String shown;
+  {
+    const singlesequence::SequenceDisplayRows rows(FuncionQuitaEspaciosNumeros(RichEdit1->Text()));
+    SmoothLabelLength->Caption.SetText("Sequence length= " + std::to_string(Utf8Length(rows.Sequence())));
+    SmoothLabelLength->Show();
+    shown = JoinedRows(rows);
+  }
+  // The display of a megabase is held by the rich edit alone: the hidden list
+  // makes its lines from the sequence when read, and takes its copy of the
+  // sequence only once the display stands, so the two never add up.
+  RichEdit2->SetText(std::move(shown));
   const auto rows =
       std::make_shared<const singlesequence::SequenceDisplayRows>(FuncionQuitaEspaciosNumeros(RichEdit1->Text()));
-  SmoothLabelLength->Caption.SetText("Sequence length= " + std::to_string(Utf8Length(rows->Sequence())));
-  SmoothLabelLength->Show();
-  String shown = JoinedRows(*rows);
   ListBox1->Items()->AssignRows(rows->Count(), [rows](int i) { return rows->Row(i); });
-  RichEdit2->SetText(std::move(shown));
   RichEdit2->Font().SetName("Courier New");
   RichEdit2->SetSelStart(0);
 }
