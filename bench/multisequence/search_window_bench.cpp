@@ -171,6 +171,12 @@ void BM_IdenticalUnique_Engine(benchmark::State& state, Boxes boxes) {
 }
 
 BENCHMARK_CAPTURE(BM_IdenticalUnique_Window, defaults, kDefaults)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
+// The search a user waits for: the first of the process, its memory new. Run
+// alone in a fresh process (--benchmark_filter=FirstInProcess).
+BENCHMARK_CAPTURE(BM_IdenticalUnique_Window, defaults_FirstInProcess, kDefaults)
+    ->Arg(5'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IdenticalUnique_Engine, defaults, kDefaults)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IdenticalUnique_Window, every_window, kEveryWindow)
     ->Arg(5'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -80,6 +80,11 @@ void BM_FindPairs_Window(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPairs_Window)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The search a user waits for: the first of the process, its memory new. Run
+// alone in a fresh process (--benchmark_filter=FirstInProcess).
+void BM_FindPairs_WindowFirstInProcess(benchmark::State& state) { BM_FindPairs_Window(state); }
+BENCHMARK(BM_FindPairs_WindowFirstInProcess)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_FindPairs_Engine(benchmark::State& state) {
   const std::string& sequence = Template(static_cast<int>(state.range(0)));
   const singlesequence::SingleSequenceConditions conditions = singlesequence::test_support::ExampleConditions();

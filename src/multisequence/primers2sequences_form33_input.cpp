@@ -96,7 +96,7 @@ String TForm33::AddSequenceRecord(const String& wanted_name, const String& seque
   ((text += name) += '>') += sequence;
   text += '<';
   ListFiles->Items()->Add(name);
-  REsecuence->SetText(text);
+  REsecuence->SetText(std::move(text));
   return name;
 }
 

@@ -6,7 +6,9 @@
 //
 // Sections: registration - messages - refusals - open and save - paste and a
 // typed sequence - type check, removal, display - example - clipboard commands.
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -102,7 +104,7 @@ bool RefusedBeforeTaking(const TForm23& f, const String& text, bool may_be_fasta
     Say(SeveralSequencesMessage(titles, InSpanish(f)));
     return true;
   }
-  if (FuncionQuitaEspaciosNumeros(titles == 1 ? WithoutFastaTitles(text) : text).empty()) {
+  if (titles == 1 ? RemovesEverything(WithoutFastaTitles(text)) : RemovesEverything(text)) {
     Say(f, kCannotBeUsed);
     return true;
   }
@@ -117,14 +119,15 @@ bool CheckWillAsk(const TForm23& f) {
 }
 
 // The display's lines as the rich edit's text.
-String JoinedLines(const std::vector<String>& lines) {
+String JoinedRows(const singlesequence::SequenceDisplayRows& rows) {
   std::size_t size = 0;
-  for (const String& line : lines) size += line.size() + 2;
+  for (int i = 0; i < rows.Count(); i += 3) size += rows.Row(i).size() + 2;
+  size += 2 * rows.Sequence().size() + 2 * static_cast<std::size_t>(rows.Count()) + 256;  // ticks, bases, breaks
   String text;
   text.reserve(size);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (int i = 0; i < rows.Count(); ++i) {
     if (i) text += "\r\n";
-    text += lines[i];
+    text += rows.Row(i);
   }
   return text;
 }
@@ -148,16 +151,17 @@ void TForm23::OpenSequenceFile(const String& path) {
     Say(SequenceTooLargeMessage(InSpanish(*this)));
     return;
   }
-  TStringList file;
-  file.LoadFromFile(path);
+  // The header list keeps the file's text whole, its lines made when read: a
+  // string for each of millions of short lines would cost many times the file.
+  auto whole = std::make_shared<const String>(ReadTextFile(path));
   const bool plain_text = IsPlainTextSequencePath(path);
-  String text = SequenceFileText(file.Lines(), plain_text);
+  String text = SequenceFileText(String(*whole), plain_text);
   if (HoldsBinaryCharacters(text)) {
     Say(*this, kCannotBeUsed);
     return;
   }
   if (RefusedBeforeTaking(*this, text, plain_text)) return;
-  if (plain_text) text = WithoutFastaTitles(text);
+  if (plain_text && FastaTitleCount(text) == 1) text = WithoutFastaTitles(text);
 
   WriteFrame([this] { RichEdit2->Clear(); });
   BtnClearList->Click();
@@ -166,9 +170,9 @@ void TForm23::OpenSequenceFile(const String& path) {
   EditFile->Show();
   EditFile->SetText(path);
   RichEdit1->Clear();
-  ListBoxSave->Items()->Assign(file);
+  AssignTextLines(*ListBoxSave->Items(), std::move(whole));
   SmoothLabelLength->Caption.SetText("");
-  RichEdit1->SetText(UpperCase(text));
+  RichEdit1->SetText(UpperCase(std::move(text)));
   FuncionQuitaEspaciosNumerosPuntos->Click();
   if (CheckWillAsk(*this)) WriteFrame([this] { RichEdit2->SetText(RichEdit1->Text()); });
   TipoSecuencia->Click();
@@ -194,7 +198,12 @@ void TForm23::ButtonSALVARClick(TObject*) {
   ButtonSALVAR->SetDown(false);
   if (!chosen) return;
   const String path = SaveDialog1->FileName;
-  WriteSequenceFile(path, ListBoxSave->Items()->Lines(), RichEdit2->Lines()->Lines());
+  // Only the header is written: the rest of an opened file's lines stay unmade.
+  std::vector<String> header;
+  for (int i = 0; i < std::min(ListBoxSave->Count(), kSequenceFileHeaderLines); ++i) {
+    header.push_back(ListBoxSave->Items()->Get(i));
+  }
+  WriteSequenceFile(path, header, RichEdit2->Lines()->Lines());
   EditFile->SetText(path);
 }
 
@@ -305,13 +314,20 @@ void TForm23::RemoveForNucClick(TObject*) {
 // this sequence's lines whoever called.
 void TForm23::BtnEscribirClick(TObject*) {
   RichEdit1->SetText(UpperCase(RichEdit1->Text()));
-  const String bases = FuncionQuitaEspaciosNumeros(RichEdit1->Text());
-  SmoothLabelLength->Caption.SetText("Sequence length= " + std::to_string(Utf8Length(bases)));
-  SmoothLabelLength->Show();
-  std::vector<String> lines = singlesequence::SequenceDisplayLines(bases);
-  const String shown = JoinedLines(lines);
-  ListBox1->Items()->TakeLines(std::move(lines));
-  WriteFrame([&] { RichEdit2->SetText(shown); });
+  String shown;
+  {
+    const singlesequence::SequenceDisplayRows rows(FuncionQuitaEspaciosNumeros(RichEdit1->Text()));
+    SmoothLabelLength->Caption.SetText("Sequence length= " + std::to_string(Utf8Length(rows.Sequence())));
+    SmoothLabelLength->Show();
+    shown = JoinedRows(rows);
+  }
+  // The display of a megabase is held by the rich edit alone: the hidden list
+  // makes its lines from the sequence when read, and takes its copy of the
+  // sequence only once the display stands, so the two never add up.
+  WriteFrame([&] { RichEdit2->SetText(std::move(shown)); });
+  const auto rows =
+      std::make_shared<const singlesequence::SequenceDisplayRows>(FuncionQuitaEspaciosNumeros(RichEdit1->Text()));
+  ListBox1->Items()->AssignRows(rows->Count(), [rows](int i) { return rows->Row(i); });
   RichEdit2->Font().SetName("Courier New");
   RichEdit2->SetSelStart(0);
 }

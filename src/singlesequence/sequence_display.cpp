@@ -80,21 +80,36 @@ String FuncionReglaMarcas(std::int64_t n) {
   return ticks;
 }
 
-std::vector<String> SequenceDisplayLines(std::string_view sequence) {
-  const std::int64_t n = IsAscii(sequence) ? static_cast<std::int64_t>(sequence.size())
-                                           : Utf8Length(String(sequence));
+SequenceDisplayRows::SequenceDisplayRows(String sequence) : sequence_(std::move(sequence)) {
+  const std::int64_t n = IsAscii(sequence_) ? static_cast<std::int64_t>(sequence_.size()) : Utf8Length(sequence_);
   const std::int64_t blocks = std::max<std::int64_t>(1, (n + kDisplayBlockColumns - 1) / kDisplayBlockColumns);
-  const String numbers = FuncionReglaNumeros(n);
-  const String ticks = FuncionReglaMarcas(n);
-  const std::vector<std::size_t> bounds = BlockBoundaries(sequence, blocks);
-  std::vector<String> lines;
-  lines.reserve(static_cast<std::size_t>(3 * blocks));
-  for (std::int64_t b = 0; b < blocks; ++b) {
-    lines.push_back(RuleSlice(numbers, b));
-    lines.push_back(RuleSlice(ticks, b));
-    const std::size_t from = bounds[static_cast<std::size_t>(b)];
-    lines.emplace_back(sequence.substr(from, bounds[static_cast<std::size_t>(b) + 1] - from));
+  numbers_ = FuncionReglaNumeros(n);
+  tens_ = std::max<std::int64_t>(1, n / 10);
+  bounds_ = BlockBoundaries(sequence_, blocks);
+}
+
+String SequenceDisplayRows::Row(int index) const {
+  const auto block = static_cast<std::size_t>(index / 3);
+  if (index % 3 == 0) return RuleSlice(numbers_, static_cast<std::int64_t>(block));
+  if (index % 3 == 2) return sequence_.substr(bounds_[block], bounds_[block + 1] - bounds_[block]);
+  // The block's columns of FuncionReglaMarcas(n), without making the whole line:
+  // "|" and 8 blanks, then "|" and 9 blanks for each ten, then 101 blanks.
+  const std::int64_t ticked = 9 + 10 * tens_;
+  const std::int64_t width = ticked + 101;
+  const std::int64_t from = static_cast<std::int64_t>(block) * kDisplayBlockColumns;
+  if (from >= width) return String();
+  String line(static_cast<std::size_t>(std::min<std::int64_t>(kDisplayBlockColumns, width - from)), ' ');
+  for (std::int64_t c = from; c < from + static_cast<std::int64_t>(line.size()) && c < ticked; ++c) {
+    if (c == 0 || (c >= 9 && (c - 9) % 10 == 0)) line[static_cast<std::size_t>(c - from)] = '|';
   }
+  return line;
+}
+
+std::vector<String> SequenceDisplayLines(std::string_view sequence) {
+  const SequenceDisplayRows rows{String(sequence)};
+  std::vector<String> lines;
+  lines.reserve(static_cast<std::size_t>(rows.Count()));
+  for (int i = 0; i < rows.Count(); ++i) lines.push_back(rows.Row(i));
   return lines;
 }
 

@@ -33,6 +33,22 @@ std::vector<String> SequenceDisplayLines(std::string_view sequence);
 // the sequence length can follow every keystroke on a megabase.
 std::int64_t TypedBaseCount(std::string_view text);
 
+// Those display lines made one at a time: a list of them holds the sequence
+// once rather than its three lines a block.
+class SequenceDisplayRows {
+ public:
+  explicit SequenceDisplayRows(String sequence);
+  const String& Sequence() const { return sequence_; }
+  int Count() const { return static_cast<int>(3 * (bounds_.size() - 1)); }
+  String Row(int index) const;
+
+ private:
+  String sequence_;
+  String numbers_;         // the number ruler, at most a million columns
+  std::int64_t tens_ = 0;  // tick groups of the tick line
+  std::vector<std::size_t> bounds_;
+};
+
 // A stretch of the rich edit's text: character offsets from 0, a line break
 // counting as one character, as the rich edit's selections count them.
 struct TextSpan {

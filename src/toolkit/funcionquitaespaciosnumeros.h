@@ -2,12 +2,17 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quenvar {
 
 // Removes digits, blanks, CR, LF, tabs, vertical tabs, NULs, "|" and the
 // middle dot; every other character (letters in their case, punctuation) stays.
 std::string FuncionQuitaEspaciosNumeros(const std::string& text);
+// The same in the text's own buffer.
+std::string FuncionQuitaEspaciosNumeros(std::string&& text);
+// Whether that removal leaves nothing, without making the cleaned copy.
+bool RemovesEverything(std::string_view text);
 
 // Removes every character other than upper-case A, C, G and T in one pass and
 // returns how many characters (not UTF-8 bytes) went.

@@ -2,13 +2,40 @@
 #include "toolkit/sequence_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "platform/vcl/classes.h"
 
 namespace quenvar {
 namespace {
 
-bool IsFontLine(const String& line) { return line.size() == 4 && LowerCase(line) == "font"; }
+bool IsFontLine(std::string_view line) {
+  return line.size() == 4 && LowerCase(String(line)) == "font";
+}
+
+// Calls line(start, end) for every line of a text as TStrings::SetText splits
+// it, until it returns false.
+template <class Line>
+void ForEachTextLine(const String& text, Line line) {
+  const std::size_t n = text.size();
+  for (std::size_t start = 0; start < n;) {
+    std::size_t end = start;
+    while (end < n && text[end] != '\r' && text[end] != '\n') ++end;
+    if (!line(start, end)) return;
+    start = end + (end + 1 < n && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+  }
+}
+
+// Whether every line ends in CRLF, the last one included.
+bool EndsEveryLineInCrlf(const String& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return false;
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
+  }
+  return text.empty() || text.ends_with("\r\n");
+}
 
 }  // namespace
 
@@ -37,10 +64,60 @@ String SequenceFileText(const std::vector<String>& lines, bool plain_text) {
   return text;
 }
 
+String SequenceFileText(String&& text, bool plain_text) {
+  if (plain_text) {
+    if (EndsEveryLineInCrlf(text)) return std::move(text);
+    std::size_t size = 0;
+    ForEachTextLine(text, [&](std::size_t start, std::size_t end) {
+      size += end - start + 2;
+      return true;
+    });
+    String joined;
+    joined.reserve(size);
+    ForEachTextLine(text, [&](std::size_t start, std::size_t end) {
+      (joined.append(text, start, end - start)) += "\r\n";
+      return true;
+    });
+    return joined;
+  }
+  // The kept lines move to the front of the same buffer: they never overtake
+  // the line being read.
+  std::size_t kept = 0;
+  int index = 0;
+  ForEachTextLine(text, [&](std::size_t start, std::size_t end) {
+    if (IsFontLine(std::string_view(text).substr(start, end - start))) return false;
+    if (index++ >= kSequenceFileHeaderLines) {
+      std::memmove(text.data() + kept, text.data() + start, end - start);
+      kept += end - start;
+    }
+    return true;
+  });
+  text.resize(kept);
+  if (text.capacity() / 2 > kept) text.shrink_to_fit();
+  return std::move(text);
+}
+
+void AssignTextLines(TStrings& list, std::shared_ptr<const String> text) {
+  if (text->size() > std::numeric_limits<std::uint32_t>::max()) {
+    list.SetText(*text);
+    return;
+  }
+  std::vector<std::uint32_t> starts;
+  ForEachTextLine(*text, [&](std::size_t start, std::size_t) {
+    starts.push_back(static_cast<std::uint32_t>(start));
+    return true;
+  });
+  starts.shrink_to_fit();
+  const int count = static_cast<int>(starts.size());
+  list.AssignRows(count, [text = std::move(text), starts = std::move(starts)](int i) {
+    const std::size_t start = starts[static_cast<std::size_t>(i)];
+    const std::size_t end = text->find_first_of("\r\n", start);
+    return text->substr(start, (end == String::npos ? text->size() : end) - start);
+  });
+}
+
 String ReadSequenceFile(const String& path) {
-  TStringList lines;
-  lines.LoadFromFile(path);
-  return SequenceFileText(lines.Lines(), IsPlainTextSequencePath(path));
+  return SequenceFileText(ReadTextFile(path), IsPlainTextSequencePath(path));
 }
 
 std::vector<String> SequenceFileHeaderTemplate() {

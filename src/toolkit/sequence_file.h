@@ -3,10 +3,12 @@
 // lines of the sequence, optionally ended by a line "Font"; a plain-text file
 // (.txt) is one sequence as a whole.
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/vcl/classes.h"
 #include "platform/vcl/sysutils.h"
 
 namespace quenvar {
@@ -22,9 +24,18 @@ bool IsPlainTextSequencePath(std::string_view path);
 // "Font" in any case (the header searched too), or to the end, joined without
 // separators. Neither upper-cased nor cleaned: the windows do that.
 String SequenceFileText(const std::vector<String>& lines, bool plain_text);
+// The same from the file's whole text, its lines split as TStrings splits them
+// (CRLF, LF or CR), reusing the text's buffer where it can.
+String SequenceFileText(String&& text, bool plain_text);
 
-// Reads a sequence file as above through TStrings::LoadFromFile, so its encodings
-// and its EFOpenError are those of every other text file.
+// Makes `list` the lines of `text` as TStrings::SetText splits them, kept as
+// the one text and where each line starts, each row made when it is read: a
+// file of millions of short lines costs its size and four bytes a line, not a
+// string for each line.
+void AssignTextLines(TStrings& list, std::shared_ptr<const String> text);
+
+// Reads a sequence file as above through ReadTextFile, so its encodings and its
+// EFOpenError are those of every other text file.
 String ReadSequenceFile(const String& path);
 
 // The header a window starts with: 9 empty lines, the six record fields and an

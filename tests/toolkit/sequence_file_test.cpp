@@ -66,6 +66,32 @@ TEST(SequenceFileText, VxlLinesFromTheSeventeenthUpToFont) {
   EXPECT_EQ(SequenceFileText({"ac gt", "Font", "tt"}, true), "ac gt\r\nFont\r\ntt\r\n");
 }
 
+// The whole-text reader against the lines a TStringList splits, for both kinds.
+TEST(SequenceFileText, WholeTextGivesWhatItsLinesGive) {
+  std::string header;
+  for (int i = 0; i < kSequenceFileHeaderLines; ++i) header += "h\r\n";
+  const std::string texts[] = {
+      "", "\r\n", "\n", "\r", "\n\r", "AC", "AC\r\nGT\r\n", "AC\nGT", "AC\rGT\r", "AC\r\r\nGT\n\n",
+      header, header + "AC", header + "AC\r\nGT\r\n", header + "AC\nGT\rTT\n\r\nCC",
+      header + "AC\r\nfOnT\r\nGT", header + "Font\r\nAC", "h\r\nFONT\r\n" + header + "AC",
+      header + "AC\r\nFonts\r\n font\r\nGG\r\nfont", std::string(40, '\n') + "AC\r\n",
+      header + "AC\xC3\xB1GT\r\n",
+  };
+  for (const auto& text : texts) {
+    for (const bool plain : {false, true}) {
+      SCOPED_TRACE(testing::PrintToString(text) + (plain ? " plain" : " vxl"));
+      TStringList lines;
+      lines.SetText(text);
+      EXPECT_EQ(SequenceFileText(String(text), plain), SequenceFileText(lines.Lines(), plain));
+    }
+    TStringList split, rows;
+    split.SetText(text);
+    AssignTextLines(rows, std::make_shared<const String>(text));
+    EXPECT_EQ(rows.Count(), split.Count());
+    EXPECT_EQ(rows.Lines(), split.Lines());
+  }
+}
+
 class SequenceFileTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -60,10 +60,13 @@ TEST(FuncionQuitaEspaciosNumeros, Table) {
       {"vertical tab and NUL", std::string("A\vC\0G", 5), "ACG"},
       {"other non-ASCII survives", "A\xC3\xA9", "A\xC3\xA9"},
       {"empty", "", ""},
+      {"only layout characters", "12 |\r\n\xC2\xB7\t", ""},
+      {"a lone middle-dot lead byte stays", "1 \xC2", "\xC2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FuncionQuitaEspaciosNumeros(c.input), c.expected);
+    EXPECT_EQ(RemovesEverything(c.input), c.expected.empty());
   }
 }
 

@@ -102,6 +102,12 @@ bool HasSignature(const std::string& bytes) {
 int ReadWholeFile(const std::string& path, std::string& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
+  // Room for the whole file at once: growing by doubling would hold up to
+  // three times its size while the last copy is made.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+  }
   char buffer[65536];
   int error = 0;
   while (true) {
@@ -229,6 +235,21 @@ String DecodeFileBytes(const std::string& bytes) {
   if (bytes.starts_with("\xFE\xFF")) return DecodeUtf16(bytes, 2, true);
   if (IsValidUtf8(bytes)) return bytes;
   return DecodeAnsi(bytes);
+}
+
+String DecodeFileBytes(std::string&& bytes) {
+  const bool signed_file = bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
+                           bytes.starts_with("\xFE\xFF");
+  if (!signed_file && IsValidUtf8(bytes)) return std::move(bytes);
+  return DecodeFileBytes(static_cast<const std::string&>(bytes));
+}
+
+String ReadTextFile(const String& path) {
+  std::string bytes;
+  if (const int error = ReadWholeFile(path, bytes)) {
+    throw EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(error));
+  }
+  return DecodeFileBytes(std::move(bytes));
 }
 
 String DecodeAnsi(std::string_view bytes) {
@@ -477,13 +498,7 @@ void TStrings::SetText(const String& text) {
   Changed();
 }
 
-void TStrings::LoadFromFile(const String& path) {
-  std::string bytes;
-  if (const int error = ReadWholeFile(path, bytes)) {
-    throw EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(error));
-  }
-  SetText(DecodeFileBytes(bytes));
-}
+void TStrings::LoadFromFile(const String& path) { SetText(ReadTextFile(path)); }
 
 void TStrings::SaveToFile(const String& path, TEncoding encoding) const {
   const String text = Text();

@@ -27,6 +27,11 @@ enum class TEncoding { Ansi, UTF8 };
 // when the bytes are well-formed UTF-8, otherwise as Windows-1252. The text is
 // always well-formed: what a signed file cannot encode becomes U+FFFD.
 String DecodeFileBytes(const std::string& bytes);
+// The same, reusing the bytes' buffer when they are already the text.
+String DecodeFileBytes(std::string&& bytes);
+// A whole text file decoded as above, as LoadFromFile reads it, without its
+// lines: raises EFOpenError when the file cannot be read.
+String ReadTextFile(const String& path);
 // Windows-1252 bytes of a UTF-8 text; characters outside it become '?'.
 // The five bytes Windows-1252 leaves undefined come from U+0081, U+008D,
 // U+008F, U+0090 and U+009D, so a file read as Windows-1252 saves unchanged.

@@ -175,17 +175,33 @@ void TCustomMemo::LinesChanged() {
   Change();
 }
 
-void TCustomMemo::SetText(const String& text) {
-  if (text == Text()) {
-    // One empty line reads as the empty text; emptying the memo still drops it.
-    if (text.empty() && lines_current_ && lines_.Count() != 0) {
-      syncing_ = true;
-      lines_.Clear();
-      syncing_ = false;
-    }
-    return;
+bool TCustomMemo::Keeps(const String& text) {
+  if (text != Text()) return false;
+  // One empty line reads as the empty text; emptying the memo still drops it.
+  if (text.empty() && lines_current_ && lines_.Count() != 0) {
+    syncing_ = true;
+    lines_.Clear();
+    syncing_ = false;
   }
-  text_ = text;
+  return true;
+}
+
+void TCustomMemo::SetText(const String& text) {
+  if (!Keeps(text)) Replace(String(text));
+}
+
+void TCustomMemo::SetText(String&& text) {
+  if (!Keeps(text)) Replace(std::move(text));
+}
+
+void TCustomMemo::Replace(String&& text) {
+  text_ = std::move(text);
+  // The old lines go now, not at the next read of Lines().
+  if (lines_.Count() != 0) {
+    syncing_ = true;
+    lines_.Clear();
+    syncing_ = false;
+  }
   text_current_ = true;
   lines_current_ = false;
   peer_length_ = -1;

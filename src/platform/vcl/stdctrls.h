@@ -63,6 +63,8 @@ class TCustomMemo : public TEdit {
   TStrings* Lines() { SyncLines(); return &lines_; }
   const String& Text();
   void SetText(const String& text) override;
+  // The same, taking the text's buffer: a megabase text is not held twice.
+  void SetText(String&& text);
   void Clear() { SetText(""); }
 
   bool WordWrap() const { return word_wrap_; }
@@ -92,6 +94,9 @@ class TCustomMemo : public TEdit {
  private:
   void SyncLines();
   void LinesChanged();
+  // Whether writing `text` changes nothing (dropping an empty line if so).
+  bool Keeps(const String& text);
+  void Replace(String&& text);
 };
 
 class TMemo : public TCustomMemo {

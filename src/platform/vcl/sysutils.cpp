@@ -200,12 +200,13 @@ void AppendUtf8(String& out, char32_t cp) {
   }
 }
 
-String UpperCase(const String& text) {
-  String out = text;
-  for (char& c : out) {
+String UpperCase(const String& text) { return UpperCase(String(text)); }
+
+String UpperCase(String&& text) {
+  for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return out;
+  return std::move(text);
 }
 
 String LowerCase(const String& text) {

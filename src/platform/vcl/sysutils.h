@@ -64,6 +64,7 @@ String FloatToStrF(long double value, int precision);  // general format, given 
 void AppendUtf8(String& out, char32_t code_point);
 
 String UpperCase(const String& text);  // ASCII letters only
+String UpperCase(String&& text);       // the same in the text's own buffer
 String LowerCase(const String& text);
 String Trim(const String& text);
 
