@@ -188,6 +188,8 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
   ::closedir(dir);
 }
 
+}  // namespace
+
 // Writes a temporary file beside the target and renames it over the target
 // once every byte is on disk, so a failed save leaves the old file whole.
 int ReplaceFile(const std::string& path, const std::string& bytes) {
@@ -226,8 +228,6 @@ int ReplaceFile(const std::string& path, const std::string& bytes) {
   if (error != 0) ::unlink(temp.c_str());
   return error;
 }
-
-}  // namespace
 
 String DecodeFileBytes(const std::string& bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return RepairUtf8(bytes, 3);

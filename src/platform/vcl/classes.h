@@ -32,6 +32,9 @@ String DecodeFileBytes(std::string&& bytes);
 // A whole text file decoded as above, as LoadFromFile reads it, without its
 // lines: raises EFOpenError when the file cannot be read.
 String ReadTextFile(const String& path);
+// Replaces a file's bytes whole or not at all (a temporary file beside it,
+// renamed over it): 0, or the errno of the step that failed.
+int ReplaceFile(const std::string& path, const std::string& bytes);
 // Windows-1252 bytes of a UTF-8 text; characters outside it become '?'.
 // The five bytes Windows-1252 leaves undefined come from U+0081, U+008D,
 // U+008F, U+0090 and U+009D, so a file read as Windows-1252 saves unchanged.

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/vcl/classes.h"
+
 namespace quenvar {
 
 RegistryStore& RegistryStore::Instance() {
@@ -37,13 +39,13 @@ bool RegistryStore::Save() const {
   if (file_.empty()) return true;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ec);
-  std::ofstream out(file_, std::ios::trunc);
+  std::string bytes;
   for (const auto& [key, values] : keys_) {
-    out << '[' << key << "]\n";
-    for (const auto& [name, value] : values) out << name << '=' << value << '\n';
+    bytes += '[' + key + "]\n";
+    for (const auto& [name, value] : values) bytes += name + '=' + value + '\n';
   }
-  out.close();
-  return !out.fail();
+  // A full disk must not cost the settings already stored.
+  return ReplaceFile(file_, bytes) == 0;
 }
 
 bool RegistryStore::KeyExists(const std::string& key) const { return keys_.count(key) > 0; }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/headless/raster_image.h"
+#include "support/full_file_system.h"
 #include "support/headless_fixture.h"
 #include "tests/platform/vcl/test_form.h"
 
@@ -478,6 +479,25 @@ TEST_F(HeadlessTest, AValueTheFileCannotTakeIsNotKept) {
   EXPECT_FALSE(reg.ValueExists("Language"));
   store.SetFile("");
   std::filesystem::remove(blocker);
+}
+
+// On a full disk a new value is refused and the settings stored before stay.
+TEST_F(HeadlessTest, AFullDiskKeepsTheStoredSettings) {
+  FullFileSystem disk;
+  if (!disk.Available()) GTEST_SKIP() << disk.WhyNot();
+  auto& store = RegistryStore::Instance();
+  const std::string file = disk.Folder() + "/registry.ini";
+  disk.Leave(64 * 1024);
+  store.SetFile(file);
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Settings", true));
+  reg.WriteString("Language", "Es");
+  disk.Leave(0);
+  // Written before "Language" in the file, so a cut file would lose it.
+  EXPECT_THROW(reg.WriteString("Big", std::string(8192, 'x')), ERegistryException);
+  store.SetFile(file);
+  EXPECT_EQ(reg.ReadString("Language"), "Es");
+  store.SetFile("");
 }
 
 }  // namespace
