@@ -1,7 +1,8 @@
 // The main window on the Qt widgetset: in both languages the window shows its
 // controls where the layout puts them, not a bare background. With
 // QUENVAR_SHOT_DIR set, the grabbed window is also written there as
-// main-window-<language>.ppm, for a person to look at.
+// main-window-<language>.ppm, for a person to look at. Numbers typed into the
+// condition boxes, as the up-downs and the search read them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "multisequence/primers2sequences_form33.h"
 #include "platform/qt/qt_user.h"
 #include "singlesequence/primers_form23.h"
+#include "support/typed_conditions_qt.h"
 
 namespace quenvar {
 namespace {
@@ -32,16 +34,29 @@ int Colours(const ws::PaintDevice& image, const Region& r) {
 }
 
 
-TEST(MainWindowQtTest, BothLanguagesShowTheControls) {
-  Form33 = nullptr;
-  Form23 = nullptr;
-  auto app = std::make_unique<TApplication>(&QtUser::Desktop());
-  app->Title = "Quenvar";
-  auto* form = new TForm33(app.get());
-  Form33 = form;
-  app->Adopt(std::unique_ptr<TCustomForm>(form));
-  form->Show();
-  QtUser::ProcessEvents();
+class MainWindowQtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Form33 = nullptr;
+    Form23 = nullptr;
+    app_ = std::make_unique<TApplication>(&QtUser::Desktop());
+    app_->Title = "Quenvar";
+    form = new TForm33(app_.get());
+    Form33 = form;
+    app_->Adopt(std::unique_ptr<TCustomForm>(form));
+    form->Show();
+    QtUser::ProcessEvents();
+  }
+  void TearDown() override {
+    app_.reset();
+    Form33 = nullptr;
+  }
+
+  std::unique_ptr<TApplication> app_;
+  TForm33* form = nullptr;
+};
+
+TEST_F(MainWindowQtTest, BothLanguagesShowTheControls) {
   const Region regions[] = {{"header", 0, 0, 1130, 50},         {"input", 0, 52, 640, 250},
                             {"conditions", 648, 52, 482, 240},  {"lists", 0, 494, 1130, 300},
                             {"examples", form->Panel20->Left(), 52, 133, 300}};
@@ -65,8 +80,25 @@ TEST(MainWindowQtTest, BothLanguagesShowTheControls) {
     for (const auto& r : regions) EXPECT_GE(Colours(*image, r), 3) << r.what;
     QtUser::SaveShot(form, std::string("main-window-") + l.language);
   }
-  app.reset();
-  Form33 = nullptr;
+}
+
+// A number typed into a box with an up-down is the up-down's position, which
+// the arrows step from, and the search uses the repeat limit typed.
+TEST_F(MainWindowQtTest, TypedNumbersReachTheUpDownsAndTheSearch) {
+  testing::ClickThroughMessage(form, form->Button6);  // Species
+  testing::ExpectTypedNumbersStepTheUpDowns({{form->UpDown3, form->EditLengthS},
+                                             {form->UpDown5, form->EditGCS},
+                                             {form->UpDown1, form->EdRangeGC},
+                                             {form->UpDown4, form->TMvar},
+                                             {form->UpDown2, form->EditRepeat},
+                                             {form->UpDown10, form->EditRepeatDint}});
+
+  testing::ClickThroughMessage(form, form->Button6);
+  testing::TypeOver(form->EditRepeat, "99");
+  QtUser::Click(form->BtnPRIMERS);
+  QtUser::ProcessEvents();
+  EXPECT_EQ(form->UpDown2->Position(), 99);
+  EXPECT_GE(testing::LongestBaseRun(form->LBDifferent), 3);
 }
 
 }  // namespace

@@ -223,9 +223,11 @@ void QtUser::Type(TWinControl* control, const std::string& text) {
 }
 
 void QtUser::TypeKeys(const std::string& text) {
-  QWidget* target = QApplication::focusWidget();
-  if (!target) return;
   for (const QChar c : ToQ(text)) {
+    // Each key goes where the focus is when it is pressed: the key before may
+    // have moved it.
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));

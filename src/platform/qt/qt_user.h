@@ -18,7 +18,8 @@ class QtUser {
 
   // Key presses, one per character, into the control's widget.
   static void Type(TWinControl* control, const std::string& text);
-  // Key presses, one per character, into whatever widget has the keyboard focus.
+  // Key presses, one per character, each into whatever widget has the keyboard
+  // focus when it is pressed.
   static void TypeKeys(const std::string& text);
   // A key combination such as "Ctrl+V", pressed in the control's widget.
   static void PressKeys(TWinControl* control, const std::string& keys);

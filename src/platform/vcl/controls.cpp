@@ -98,6 +98,7 @@ ws::Rect TControl::PeerBounds() const { return bounds_; }
 void TControl::SetVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
+  if (!visible) RemoveFocus();
   if (peer_) {
     peer_->SetVisible(visible);
   } else if (visible && parent_ && parent_->HandleAllocated()) {
@@ -118,7 +119,22 @@ bool TControl::Showing() const {
 void TControl::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (!enabled) RemoveFocus();
   if (peer_) peer_->SetEnabled(enabled);
+}
+
+// Before the peer goes, so that the toolkit finds no focus to hand on: it
+// would give it to the next box in the window, which then takes the rest of
+// what the user is typing. The class library leaves the window itself focused.
+void TControl::RemoveFocus() {
+  if (!parent_) return;
+  auto* form = ParentForm();
+  if (!form) return;
+  for (const TControl* c = form->ActiveControl(); c; c = c->parent_) {
+    if (c != this) continue;
+    form->SetActiveControl(nullptr);
+    return;
+  }
 }
 
 void TControl::SetCaption(const String& caption) {

@@ -125,6 +125,9 @@ class TControl : public TComponent {
   virtual void ParentFontChanged();
   virtual void FontChanged();
   ws::Rect PeerBounds() const;
+  // Hidden or disabled: when the focused control is this one or lies on it,
+  // the window itself takes the focus, and keys typed next go nowhere.
+  void RemoveFocus();
 
   // User events, already inside the delivery point.
   virtual void UserClicked() { Click(); }

@@ -141,7 +141,10 @@ void TCustomForm::SetActiveControl(TWinControl* control, bool from_user) {
   if (control == active_control_) return;
   auto* old = active_control_;
   active_control_ = control;
-  if (control && !from_user && control->Peer()) control->Peer()->SetFocus();
+  if (!from_user) {
+    if (control && control->Peer()) control->Peer()->SetFocus();
+    if (!control && peer_) peer_->SetFocus();  // the window itself holds it
+  }
   if (old) old->DoExit();
   if (control) control->DoEnter();
 }

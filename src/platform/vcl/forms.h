@@ -63,7 +63,8 @@ class TCustomForm : public TWinControl {
   ws::Size ScrollRange() const;
 
   TWinControl* ActiveControl() const { return active_control_; }
-  // OnExit of the old and OnEnter of the new control run when the focus moves.
+  // OnExit of the old and OnEnter of the new control run when the focus moves;
+  // with none, the window itself holds the focus.
   void SetActiveControl(TWinControl* control, bool from_user = false);
 
   TNotifyEvent OnCreate, OnShow, OnClose, OnDestroy;

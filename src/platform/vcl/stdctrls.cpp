@@ -768,8 +768,22 @@ void TUpDown::SyncPeer() {
   }
 }
 
+int TUpDown::Clamped(long long v) const {
+  return static_cast<int>(std::clamp<long long>(v, std::min(min_, max_), std::max(min_, max_)));
+}
+
+int TUpDown::Position() const {
+  if (auto* edit = dynamic_cast<const TEdit*>(associate_)) {
+    try {
+      position_ = Clamped(StrToInt(edit->Text()));
+    } catch (const EConvertError&) {
+    }
+  }
+  return position_;
+}
+
 void TUpDown::SetPosition(int v) {
-  position_ = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+  position_ = Clamped(v);
   SyncPeer();
   if (auto* edit = dynamic_cast<TEdit*>(associate_)) edit->SetText(IntToStr(position_));
 }
@@ -785,17 +799,10 @@ void TUpDown::InitPeer() {
 }
 
 void TUpDown::UserPositionChanged(int direction) {
-  // The control starts from the number in its box, as the class library's does.
-  int current = position_;
-  if (auto* edit = dynamic_cast<TEdit*>(associate_)) {
-    try {
-      current = StrToInt(edit->Text());
-    } catch (const EConvertError&) {
-    }
-  }
-  // In 64 bits, so that a step past either end of the integers saturates.
+  // From the number in the box, as Position reads it; in 64 bits, so that a
+  // step past either end of the integers saturates.
   const long long step = direction > 0 ? Increment : -static_cast<long long>(Increment);
-  long long next = current + step;
+  long long next = Position() + step;
   if (next > max_) next = Wrap ? min_ : max_;
   if (next < min_) next = Wrap ? max_ : min_;
   SetPosition(static_cast<int>(next));

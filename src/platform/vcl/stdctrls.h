@@ -343,7 +343,9 @@ class TUpDown : public TWinControl {
   ws::PeerKind PeerKindOf() const override { return ws::PeerKind::UpDown; }
   int Min() const { return min_; }
   int Max() const { return max_; }
-  int Position() const { return position_; }
+  // The number the associated box holds, kept within Min..Max, as the class
+  // library reads it back; the last one while the box holds no number.
+  int Position() const;
   void SetMin(int v) { min_ = v; SyncPeer(); }
   void SetMax(int v) { max_ = v; SyncPeer(); }
   // Writes the associated box's text, as the class library does.
@@ -361,7 +363,9 @@ class TUpDown : public TWinControl {
 
  private:
   void SyncPeer();
-  int min_ = 0, max_ = 100, position_ = 0;
+  int Clamped(long long v) const;
+  int min_ = 0, max_ = 100;
+  mutable int position_ = 0;  // reading follows what was typed into the box
   TWinControl* associate_ = nullptr;
 };
 

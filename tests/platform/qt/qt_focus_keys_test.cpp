@@ -1,7 +1,9 @@
 // Integration tests of the Qt widgetset (offscreen): where the keyboard focus
-// goes on a click, pop-up menu shortcuts in a box, and the wheel over lists in
-// scroll boxes.
+// goes on a click and when the focused box is hidden or disabled, pop-up menu
+// shortcuts in a box, and the wheel over lists in scroll boxes.
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 #include "platform/qt/qt_user.h"
 #include "platform/vcl/forms.h"
@@ -219,6 +221,33 @@ TEST_F(QtFocusKeysTest, PopupMenuShortCutsRunTheirItemsInsteadOfTheBoxesOwnHandl
   form_->log.clear();
   QtUser::PressKeys(form_->Get<TEdit>("Edit2"), "Ctrl+B");
   EXPECT_EQ(form_->log, "[main bold]");
+}
+
+// Hiding or disabling the box being typed into leaves the window focused, as
+// the class library does; the toolkit would hand the focus to the next box,
+// which would take the rest of the typing.
+TEST_F(QtFocusKeysTest, HidingOrDisablingTheFocusedBoxLeavesTheKeysToNoBox) {
+  auto* edit2 = form_->Get<TEdit>("Edit2");
+  auto* list1 = form_->Get<TListBox>("List1");
+  for (const bool hide : {true, false}) {
+    SCOPED_TRACE(hide ? "hidden" : "disabled");
+    edit1_->SetText("");
+    edit2->SetText("");
+    QtUser::Click(edit2);
+    QtUser::TypeKeys("AC");
+    if (hide) edit2->Hide();
+    else edit2->SetEnabled(false);
+    QtUser::ProcessEvents();
+    QtUser::TypeKeys("GT");
+    EXPECT_EQ(form_->ActiveControl(), nullptr);
+    for (const TWinControl* control : std::initializer_list<const TWinControl*>{edit1_, edit2, list1}) {
+      EXPECT_FALSE(QtUser::HasFocus(control)) << control->Name();
+    }
+    EXPECT_EQ(edit1_->Text(), "");
+    EXPECT_EQ(edit2->Text(), "AC");
+    edit2->Show();
+    edit2->SetEnabled(true);
+  }
 }
 
 // A list with nothing to scroll passes the wheel to the scroll box around it; a

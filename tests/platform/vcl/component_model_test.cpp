@@ -270,6 +270,41 @@ TEST_F(ComponentModelTest, UpDownWritesItsBox) {
   EXPECT_EQ(edit2->Text(), "3");
 }
 
+// A number typed into the box is the up-down's position, held within Min..Max
+// (1..9 here); a text that is no number leaves the last one. The arrows step
+// from there.
+TEST_F(ComponentModelTest, UpDownPositionIsTheNumberTypedIntoItsBox) {
+  form->Show();
+  auto* updown = form->Get<TUpDown>("UpDown1");
+  const struct {
+    const char* name;
+    const char* typed;
+    int position;
+    int direction;  // then an arrow, when not 0
+    const char* box_after;
+  } rows[] = {
+      {"a number in range", "7", 7, 0, "7"},
+      {"above the maximum", "12", 9, 0, "12"},
+      {"below the minimum", "0", 1, 0, "0"},
+      {"not a number", "abc", 1, 0, "abc"},
+      {"empty", "", 1, 0, ""},
+      {"up from a typed number", "3", 3, +1, "4"},
+      {"down from a typed number", "8", 8, -1, "7"},
+      {"down from above the maximum", "40", 9, -1, "8"},
+      {"up from below the minimum", "-5", 1, +1, "2"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    User::Type(edit2, row.typed);
+    EXPECT_EQ(updown->Position(), row.position);
+    if (row.direction != 0) {
+      User::PressArrow(updown, row.direction);
+      EXPECT_EQ(updown->Position(), row.position + row.direction);
+    }
+    EXPECT_EQ(edit2->Text(), row.box_after);
+  }
+}
+
 TEST_F(ComponentModelTest, UpDownSaturatesAtTheIntegerLimits) {
   form->Show();
   auto* updown = form->Get<TUpDown>("UpDown1");

@@ -1,6 +1,7 @@
 // Tests of focus and menu keys in the class library, driven through the
-// headless widgetset: which controls a click focuses, and pop-up menu
-// shortcuts taking a key before the focused box's own handling.
+// headless widgetset: which controls a click focuses, where the focus goes
+// when the focused box is hidden or disabled, and pop-up menu shortcuts taking
+// a key before the focused box's own handling.
 #include <gtest/gtest.h>
 
 #include "support/headless_fixture.h"
@@ -114,6 +115,41 @@ TEST_F(ControlsTest, AClickOnAGraphicControlOrAPanelLeavesTheFocusWhereItWas) {
     EXPECT_EQ(form->ActiveControl(), edit1);
   }
   EXPECT_THROW(User::Focus(form->Get<TPanel>("Panel1")), Exception);
+}
+
+// Hiding or disabling the focused box, or the panel it lies on, leaves the
+// window itself focused (the box's OnExit runs): the keys typed next reach no
+// box, neither the one gone nor another.
+TEST_F(ControlsTest, HidingOrDisablingTheFocusedBoxLeavesTheWindowFocused) {
+  auto* edit2 = form->Get<TEdit>("Edit2");
+  auto* panel = form->Get<TPanel>("Panel1");
+  edit2->OnExit = [this](TObject*) { log += "[exit]"; };
+  const struct {
+    const char* name;
+    TControl* control;
+    bool hide;  // else disable
+  } rows[] = {
+      {"the box hidden", edit2, true},
+      {"the box disabled", edit2, false},
+      {"its panel hidden", panel, true},
+      {"its panel disabled", panel, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    log.clear();
+    edit1->SetText("");
+    User::Type(edit2, "AC");
+    edit2->SetSelStart(2);
+    if (row.hide) row.control->Hide();
+    else row.control->SetEnabled(false);
+    User::TypeKeys("GT");
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+    EXPECT_EQ(log, "[exit]");
+    EXPECT_EQ(edit2->Text(), "AC");
+    EXPECT_EQ(edit1->Text(), "");
+    row.control->Show();
+    row.control->SetEnabled(true);
+  }
 }
 
 // A key that a pop-up menu of the focused box (or of a control around it) has
