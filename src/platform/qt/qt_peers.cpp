@@ -483,8 +483,9 @@ class MemoPeer final : public QtControl, public ws::TextPeer {
   void SetText(const std::string& value) override {
     if (!widget_) return;
     UpdateLock lock(updating_);
-    text()->setPlainText(ToQ(value));
+    text()->setPlainText(ToQLines(value));
   }
+  void ShareText(std::shared_ptr<const std::string> value) override { SetText(*value); }
   void SetSelection(int start, int length) override {
     if (!widget_) return;
     UpdateLock lock(updating_);
@@ -569,12 +570,13 @@ class RichEditPeer final : public QtControl, public ws::TextPeer {
   void SetText(const std::string& value) override {
     if (!widget_) return;
     UpdateLock lock(updating_);
-    const QString text = ToQ(value);
+    QString text = ToQLines(value);
     wide_chars_ = HasWideChars(text);
     editor()->SetPlainText(text);
     formats_.clear();
     ShowFormats();
   }
+  void ShareText(std::shared_ptr<const std::string> value) override { SetText(*value); }
   void SetSelection(int start, int length) override {
     if (!widget_) return;
     UpdateLock lock(updating_);
