@@ -3,7 +3,8 @@
 // after the open and set against the file's size. Headless windows by default:
 // the figure is the class library's and the window's, not a display's; with
 // "desktop" the real Qt windows (offscreen unless QT_QPA_PLATFORM says
-// otherwise), the peers' own copies of the text included.
+// otherwise), the peers' own copies of the text included. The target: less
+// than 4x the file's size, counting only the open.
 //
 //   open_memory_bench make vxl|txt|breaks MEGABYTES PATH        writes a test file
 //   open_memory_bench single|main PATH [desktop]                 opens it and reports
