@@ -1,10 +1,13 @@
 // Peak memory of opening a sequence file in a search window, in a fresh
 // process: run once per case, the process's high-water mark (VmHWM) read
-// after the open and set against the file's size. Headless windows: the
-// figure is the class library's and the window's, not a display's.
+// after the open and set against the file's size. Headless windows by default:
+// the figure is the class library's and the window's, not a display's; with
+// "desktop" the real Qt windows (offscreen unless QT_QPA_PLATFORM says
+// otherwise), the peers' own copies of the text included. The target: less
+// than 4x the file's size, counting only the open.
 //
-//   open_memory_bench make vxl|txt|breaks MEGABYTES PATH   writes a test file
-//   open_memory_bench single|main PATH                      opens it and reports
+//   open_memory_bench make vxl|txt|breaks MEGABYTES PATH        writes a test file
+//   open_memory_bench single|main PATH [desktop]                 opens it and reports
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "multisequence/primers2sequences_form33.h"
 #include "platform/headless/headless_widgetset.h"
@@ -20,6 +24,10 @@
 #include "singlesequence/primers_form23.h"
 #include "singlesequence/sequence_display.h"
 #include "toolkit/sequence_file.h"
+
+#ifdef QUENVAR_OPEN_MEMORY_DESKTOP
+#include "platform/qt/qt_user.h"
+#endif
 
 namespace quenvar {
 namespace {
@@ -64,34 +72,92 @@ int Make(const std::string& kind, std::size_t megabytes, const std::string& path
   return out ? 0 : 1;
 }
 
-template <class Form>
-int Open(Form*& global, const std::string& path, const char* window) {
-  headless::HeadlessWidgetset ws;
-  long long before = 0;
+struct Measure {
+  long long before = 0, peak = 0;
   double seconds = 0;
-  {
-    TApplication app(&ws);
-    app.Title = "Quenvar";
-    Form* form = new Form(&app);
-    global = form;
-    app.Adopt(std::unique_ptr<TCustomForm>(form));
-    form->Show();
-    before = PeakRssBytes();
-    ws.ExpectOpenFile(path);
-    const auto start = std::chrono::steady_clock::now();
-    form->ButtonABRIR->Click();
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    global = nullptr;
-  }
-  const long long peak = PeakRssBytes();
+  std::vector<std::string> messages;
+};
+
+void Report(const char* window, const std::string& path, const Measure& m) {
   const auto size = static_cast<long long>(std::filesystem::file_size(path));
   std::printf("%s window, %s: file %.1f MB, peak RSS %.1f MB (%.1f MB before the open), %.2fx the file, "
               "%.2fx counting only the open; %.2f s\n",
-              window, std::filesystem::path(path).filename().c_str(), size / 1048576.0, peak / 1048576.0,
-              before / 1048576.0, static_cast<double>(peak) / static_cast<double>(size),
-              static_cast<double>(peak - before) / static_cast<double>(size), seconds);
-  for (const auto& m : ws.Messages()) std::printf("  message: %s\n", m.text.c_str());
+              window, std::filesystem::path(path).filename().c_str(), size / 1048576.0, m.peak / 1048576.0,
+              m.before / 1048576.0, static_cast<double>(m.peak) / static_cast<double>(size),
+              static_cast<double>(m.peak - m.before) / static_cast<double>(size), m.seconds);
+  for (const auto& text : m.messages) std::printf("  message: %s\n", text.c_str());
+}
+
+template <class Form>
+Form* ShownWindow(Form*& global, TApplication& app) {
+  app.Title = "Quenvar";
+  Form* form = new Form(&app);
+  global = form;
+  app.Adopt(std::unique_ptr<TCustomForm>(form));
+  form->Show();
+  return form;
+}
+
+template <class Form>
+Measure OpenHeadless(Form*& global, const std::string& path) {
+  headless::HeadlessWidgetset ws;
+  Measure m;
+  {
+    TApplication app(&ws);
+    Form* form = ShownWindow(global, app);
+    m.before = PeakRssBytes();
+    ws.ExpectOpenFile(path);
+    const auto start = std::chrono::steady_clock::now();
+    form->ButtonABRIR->Click();
+    m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    global = nullptr;
+  }
+  m.peak = PeakRssBytes();
+  for (const auto& message : ws.Messages()) m.messages.push_back(message.text);
+  return m;
+}
+
+#ifdef QUENVAR_OPEN_MEMORY_DESKTOP
+// A user's click on Open, the file chosen in Qt's dialog, and the window
+// painted with what it then shows. A message the open shows is answered OK.
+template <class Form>
+Measure OpenOnDesktop(Form*& global, const std::string& path) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  using qtws::QtUser;
+  TApplication app(&QtUser::Desktop());
+  Form* form = ShownWindow(global, app);
+  QtUser::ProcessEvents();
+  QtUser::RepaintWindow(form);
+  Measure m;
+  m.before = PeakRssBytes();
+  QtUser::AnswerNextFileDialog(path);
+  QtUser::AnswerNextMessage(IDOK);
+  const auto start = std::chrono::steady_clock::now();
+  QtUser::Click(form->ButtonABRIR);
+  QtUser::ProcessEvents();
+  QtUser::RepaintWindow(form);
+  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  m.peak = PeakRssBytes();
+  if (!QtUser::LastMessageText().empty()) m.messages.push_back(QtUser::LastMessageText());
+  form->Hide();
+  global = nullptr;
+  return m;
+}
+#endif
+
+template <class Form>
+int Open(Form*& global, const std::string& path, const char* window, bool desktop) {
+  if (!desktop) {
+    Report(window, path, OpenHeadless(global, path));
+    return 0;
+  }
+#ifdef QUENVAR_OPEN_MEMORY_DESKTOP
+  Report((std::string(window) + " desktop").c_str(), path, OpenOnDesktop(global, path));
   return 0;
+#else
+  std::fprintf(stderr, "built without the desktop widgetset\n");
+  return 2;
+#endif
 }
 
 }  // namespace
@@ -100,8 +166,11 @@ int Open(Form*& global, const std::string& path, const char* window) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "make" && argc == 5) return quenvar::Make(argv[2], std::strtoull(argv[3], nullptr, 10), argv[4]);
-  if (mode == "single" && argc == 3) return quenvar::Open(quenvar::Form23, argv[2], "single-sequence");
-  if (mode == "main" && argc == 3) return quenvar::Open(quenvar::Form33, argv[2], "main");
-  std::fprintf(stderr, "usage: %s make vxl|txt|breaks MEGABYTES PATH | single PATH | main PATH\n", argv[0]);
+  const bool desktop = argc == 4 && std::string(argv[3]) == "desktop";
+  if (argc == 3 || desktop) {
+    if (mode == "single") return quenvar::Open(quenvar::Form23, argv[2], "single-sequence", desktop);
+    if (mode == "main") return quenvar::Open(quenvar::Form33, argv[2], "main", desktop);
+  }
+  std::fprintf(stderr, "usage: %s make vxl|txt|breaks MEGABYTES PATH | single|main PATH [desktop]\n", argv[0]);
   return 2;
 }

@@ -282,9 +282,10 @@ class TForm33 : public TForm {
   };
   // Lists the record under a unique name and writes it into the sequence text.
   String AddSequenceRecord(const String& wanted_name, const String& sequence, RecordPlace place);
-  // The same for several records, each on a new line.
-  void AddSequenceRecords(const std::vector<NewRecord>& records);
-  void TakeOpenedBases(const String& name, std::string_view text, std::vector<NewRecord>& records);
+  // The same for several records, each on a new line; their bases are let go
+  // as they are joined.
+  void AddSequenceRecords(std::vector<NewRecord> records);
+  void TakeOpenedBases(const String& name, String text, std::vector<NewRecord>& records);
   void PasteOneSequence(const String& clipboard);
   void PasteFastaRecords(const String& clipboard);
   void ShowSequenceCount();

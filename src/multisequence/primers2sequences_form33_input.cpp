@@ -102,7 +102,7 @@ String TForm33::AddSequenceRecord(const String& wanted_name, const String& seque
 
 // Many records at once: the text is written and the names listed in one change
 // each, so a file of 100,000 records costs no copy of the text per record.
-void TForm33::AddSequenceRecords(const std::vector<NewRecord>& records) {
+void TForm33::AddSequenceRecords(std::vector<NewRecord> records) {
   std::vector<String> names = ListFiles->Items()->Lines();
   RecordNamer namer(names);
   String text = REsecuence->Text();
@@ -110,14 +110,15 @@ void TForm33::AddSequenceRecords(const std::vector<NewRecord>& records) {
   for (const NewRecord& r : records) size += r.name.size() + r.bases.size() + 16;
   text.reserve(size);
   names.reserve(names.size() + records.size());
-  for (const NewRecord& r : records) {
+  for (NewRecord& r : records) {
     names.push_back(namer.Name(r.name));
     if (!text.empty()) text += "\r\n";
     ((text += names.back()) += '>') += r.bases;
     text += '<';
+    String().swap(r.bases);  // the joined text and the records never add up
   }
   ListFiles->Items()->TakeLines(std::move(names));
-  REsecuence->SetText(text);
+  REsecuence->SetText(std::move(text));
 }
 
 void TForm33::ShowSequenceCount() {
@@ -139,24 +140,27 @@ void TForm33::ButtonABRIRClick(TObject*) {
   }
   ListFiles->SetVisible(true);
   LabelFile->SetVisible(true);
-  const String text = ReadSequenceFile(path);
-  if (HoldsBinaryCharacters(text)) {
-    SayInput(kCannotBeUsed.english, kCannotBeUsed.spanish);
-    return;
-  }
   std::vector<NewRecord> records;
-  if (IsPlainTextSequencePath(path) && FastaTitleCount(text) > 0) {
-    // One record per FASTA record, named by its title.
-    for (const FastaRecord& r : SplitFastaRecords(text)) {
-      TakeOpenedBases(r.name.empty() ? FileRecordName(path) : String(r.name), r.body, records);
+  {
+    String text = ReadSequenceFile(path);
+    if (HoldsBinaryCharacters(text)) {
+      SayInput(kCannotBeUsed.english, kCannotBeUsed.spanish);
+      return;
     }
-  } else {
-    TakeOpenedBases(FileRecordName(path), text, records);
-  }
+    if (IsPlainTextSequencePath(path) && FastaTitleCount(text) > 0) {
+      // One record per FASTA record, named by its title.
+      for (const FastaRecord& r : SplitFastaRecords(text)) {
+        TakeOpenedBases(r.name.empty() ? FileRecordName(path) : String(r.name), String(r.body), records);
+      }
+    } else {
+      // One record cleaned in the file text's own buffer.
+      TakeOpenedBases(FileRecordName(path), std::move(text), records);
+    }
+  }  // the file's text is gone before the records are joined
   REPaste->Clear();
   ListBox15->Clear();
   if (records.empty()) return;
-  AddSequenceRecords(records);
+  AddSequenceRecords(std::move(records));
   DibujaSecuencia->Click();
   ShowSequenceCount();
   if (ListFiles->Count() >= 2) LabelOpen->SetVisible(false);
@@ -164,8 +168,8 @@ void TForm33::ButtonABRIRClick(TObject*) {
 
 // A file's text cleaned into bases, without questions; a text left empty is
 // refused on its own.
-void TForm33::TakeOpenedBases(const String& name, std::string_view text, std::vector<NewRecord>& records) {
-  String bases = FuncionQuitaEspaciosNumeros(UpperCase(String(text)));
+void TForm33::TakeOpenedBases(const String& name, String text, std::vector<NewRecord>& records) {
+  String bases = FuncionQuitaEspaciosNumeros(UpperCase(std::move(text)));
   if (FuncionTipoSecuencia(bases) != 1) {
     REPaste->SetText(bases);
     RemoveForNucA->Click();
@@ -256,7 +260,7 @@ void TForm33::PasteFastaRecords(const String& clipboard) {
   ListFiles->SetVisible(true);
   LabelFile->SetVisible(true);
   LabelTipeA->SetCaption("Nucleotide");
-  AddSequenceRecords(records);
+  AddSequenceRecords(std::move(records));
   DibujaSecuencia->Click();
   ShowSequenceCount();
   ListSize->Click();

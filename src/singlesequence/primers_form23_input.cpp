@@ -111,26 +111,30 @@ bool RefusedBeforeTaking(const TForm23& f, const String& text, bool may_be_fasta
   return false;
 }
 
+// The working copy as the cleaning leaves it: the rich edit's own buffer when
+// the cleaning changes nothing (an opened file's, always), so that a megabase
+// is neither copied to be checked nor held twice by its display.
+std::shared_ptr<const String> CleanedWorkingCopy(const TForm23& f) {
+  std::shared_ptr<const String> text = f.RichEdit1->SharedText();
+  if (RemovesNothing(*text)) return text;
+  return std::make_shared<const String>(FuncionQuitaEspaciosNumeros(*text));
+}
+
+struct WorkingCopyKind {
+  int type;    // FuncionTipoSecuencia of the cleaned text
+  bool empty;  // nothing is left after the cleaning
+};
+
+// A cleaned copy, when one is made, is gone before anything is shown.
+WorkingCopyKind KindOfWorkingCopy(const TForm23& f) {
+  const auto cleaned = CleanedWorkingCopy(f);
+  return {FuncionTipoSecuencia(*cleaned), cleaned->empty()};
+}
+
 // Whether the type check will ask about the working copy. Only then does the
 // frame show the raw text first (the user sees what the questions are about);
 // nucleotides go straight to their display, so a megabase is laid out once.
-bool CheckWillAsk(const TForm23& f) {
-  return FuncionTipoSecuencia(FuncionQuitaEspaciosNumeros(f.RichEdit1->Text())) != 1;
-}
-
-// The display's lines as the rich edit's text.
-String JoinedRows(const singlesequence::SequenceDisplayRows& rows) {
-  std::size_t size = 0;
-  for (int i = 0; i < rows.Count(); i += 3) size += rows.Row(i).size() + 2;
-  size += 2 * rows.Sequence().size() + 2 * static_cast<std::size_t>(rows.Count()) + 256;  // ticks, bases, breaks
-  String text;
-  text.reserve(size);
-  for (int i = 0; i < rows.Count(); ++i) {
-    if (i) text += "\r\n";
-    text += rows.Row(i);
-  }
-  return text;
-}
+bool CheckWillAsk(const TForm23& f) { return KindOfWorkingCopy(f).type != 1; }
 
 }  // namespace
 
@@ -256,10 +260,10 @@ void TForm23::FuncionQuitaEspaciosNumerosPuntosClick(TObject*) {
 void TForm23::TipoSecuenciaClick(TObject*) {
   if (RichEdit1->Text().empty()) return;
   Label1->SetCaption("");
-  const String cleaned = FuncionQuitaEspaciosNumeros(RichEdit1->Text());
-  if (FuncionTipoSecuencia(cleaned) == 1) {
+  const WorkingCopyKind kind = KindOfWorkingCopy(*this);
+  if (kind.type == 1) {
     // Layout characters alone are no sequence: no ruler for zero bases.
-    if (cleaned.empty()) {
+    if (kind.empty) {
       SmoothLabelLength->Hide();
       Say(*this, kCannotBeUsed);
       return;
@@ -311,22 +315,15 @@ void TForm23::RemoveForNucClick(TObject*) {
 }
 
 // The display is made whole from the working sequence, so ListBox1 holds only
-// this sequence's lines whoever called.
+// this sequence's lines whoever called. The display of a megabase is held by
+// the rich edit alone: the hidden list makes its lines when read, from the
+// sequence it shares with the working copy.
 void TForm23::BtnEscribirClick(TObject*) {
   RichEdit1->SetText(UpperCase(RichEdit1->Text()));
-  String shown;
-  {
-    const singlesequence::SequenceDisplayRows rows(FuncionQuitaEspaciosNumeros(RichEdit1->Text()));
-    SmoothLabelLength->Caption.SetText("Sequence length= " + std::to_string(Utf8Length(rows.Sequence())));
-    SmoothLabelLength->Show();
-    shown = JoinedRows(rows);
-  }
-  // The display of a megabase is held by the rich edit alone: the hidden list
-  // makes its lines from the sequence when read, and takes its copy of the
-  // sequence only once the display stands, so the two never add up.
-  WriteFrame([&] { RichEdit2->SetText(std::move(shown)); });
-  const auto rows =
-      std::make_shared<const singlesequence::SequenceDisplayRows>(FuncionQuitaEspaciosNumeros(RichEdit1->Text()));
+  const auto rows = std::make_shared<const singlesequence::SequenceDisplayRows>(CleanedWorkingCopy(*this));
+  SmoothLabelLength->Caption.SetText("Sequence length= " + std::to_string(Utf8Length(rows->Sequence())));
+  SmoothLabelLength->Show();
+  WriteFrame([&] { RichEdit2->SetText(rows->Text()); });
   ListBox1->Items()->AssignRows(rows->Count(), [rows](int i) { return rows->Row(i); });
   RichEdit2->Font().SetName("Courier New");
   RichEdit2->SetSelStart(0);

@@ -80,18 +80,22 @@ String FuncionReglaMarcas(std::int64_t n) {
   return ticks;
 }
 
-SequenceDisplayRows::SequenceDisplayRows(String sequence) : sequence_(std::move(sequence)) {
-  const std::int64_t n = IsAscii(sequence_) ? static_cast<std::int64_t>(sequence_.size()) : Utf8Length(sequence_);
+SequenceDisplayRows::SequenceDisplayRows(String sequence)
+    : SequenceDisplayRows(std::make_shared<const String>(std::move(sequence))) {}
+
+SequenceDisplayRows::SequenceDisplayRows(std::shared_ptr<const String> sequence) : sequence_(std::move(sequence)) {
+  const String& s = *sequence_;
+  const std::int64_t n = IsAscii(s) ? static_cast<std::int64_t>(s.size()) : Utf8Length(s);
   const std::int64_t blocks = std::max<std::int64_t>(1, (n + kDisplayBlockColumns - 1) / kDisplayBlockColumns);
   numbers_ = FuncionReglaNumeros(n);
   tens_ = std::max<std::int64_t>(1, n / 10);
-  bounds_ = BlockBoundaries(sequence_, blocks);
+  bounds_ = BlockBoundaries(s, blocks);
 }
 
 String SequenceDisplayRows::Row(int index) const {
   const auto block = static_cast<std::size_t>(index / 3);
   if (index % 3 == 0) return RuleSlice(numbers_, static_cast<std::int64_t>(block));
-  if (index % 3 == 2) return sequence_.substr(bounds_[block], bounds_[block + 1] - bounds_[block]);
+  if (index % 3 == 2) return sequence_->substr(bounds_[block], bounds_[block + 1] - bounds_[block]);
   // The block's columns of FuncionReglaMarcas(n), without making the whole line:
   // "|" and 8 blanks, then "|" and 9 blanks for each ten, then 101 blanks.
   const std::int64_t ticked = 9 + 10 * tens_;
@@ -103,6 +107,19 @@ String SequenceDisplayRows::Row(int index) const {
     if (c == 0 || (c >= 9 && (c - 9) % 10 == 0)) line[static_cast<std::size_t>(c - from)] = '|';
   }
   return line;
+}
+
+String SequenceDisplayRows::Text() const {
+  // Room for both rules whole, the bases and the breaks, taken once: a
+  // megabase display never moves while it grows.
+  const auto ticks = static_cast<std::size_t>(9 + 10 * tens_ + 101);
+  String text;
+  text.reserve(numbers_.size() + ticks + sequence_->size() + 2 * static_cast<std::size_t>(Count()));
+  for (int i = 0; i < Count(); ++i) {
+    if (i) text += "\r\n";
+    text += Row(i);
+  }
+  return text;
 }
 
 std::vector<String> SequenceDisplayLines(std::string_view sequence) {

@@ -3,6 +3,7 @@
 // Plain functions for the window's handlers; text is UTF-8, counted in characters.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -38,12 +39,16 @@ std::int64_t TypedBaseCount(std::string_view text);
 class SequenceDisplayRows {
  public:
   explicit SequenceDisplayRows(String sequence);
-  const String& Sequence() const { return sequence_; }
+  // Keeping a sequence that a rich edit holds, without a copy.
+  explicit SequenceDisplayRows(std::shared_ptr<const String> sequence);
+  const String& Sequence() const { return *sequence_; }
   int Count() const { return static_cast<int>(3 * (bounds_.size() - 1)); }
   String Row(int index) const;
+  // The rows joined by CRLF, as a rich edit's text.
+  String Text() const;
 
  private:
-  String sequence_;
+  std::shared_ptr<const String> sequence_;
   String numbers_;         // the number ruler, at most a million columns
   std::int64_t tens_ = 0;  // tick groups of the tick line
   std::vector<std::size_t> bounds_;

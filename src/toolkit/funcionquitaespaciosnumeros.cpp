@@ -16,18 +16,32 @@ std::size_t RemovedAt(std::string_view text, std::size_t i) {
   return c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xB7' ? 2 : 0;
 }
 
+// Calls keep(c) for every byte the removal keeps, in order.
+template <class Keep>
+void ForEachKeptByte(std::string_view text, Keep keep) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t removed = RemovedAt(text, i);
+    if (removed == 0) keep(text[i++]);
+    i += removed;
+  }
+}
+
 }  // namespace
 
-std::string FuncionQuitaEspaciosNumeros(const std::string& text) { return FuncionQuitaEspaciosNumeros(std::string(text)); }
+// Sized before it is filled: a megabase text is never held whole a second time.
+std::string FuncionQuitaEspaciosNumeros(const std::string& text) {
+  std::size_t kept = 0;
+  ForEachKeptByte(text, [&](char) { ++kept; });
+  std::string cleaned(kept, '\0');
+  char* out = cleaned.data();
+  ForEachKeptByte(text, [&](char c) { *out++ = c; });
+  return cleaned;
+}
 
 // The kept bytes move to the front: the write position never passes the read one.
 std::string FuncionQuitaEspaciosNumeros(std::string&& text) {
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t removed = RemovedAt(text, i);
-    if (removed == 0) text[kept++] = text[i++];
-    i += removed;
-  }
+  ForEachKeptByte(text, [&](char c) { text[kept++] = c; });
   text.resize(kept);
   // A text that was mostly layout gives its room back.
   if (text.capacity() / 2 > kept) text.shrink_to_fit();
@@ -39,6 +53,13 @@ bool RemovesEverything(std::string_view text) {
     const std::size_t removed = RemovedAt(text, i);
     if (removed == 0) return false;
     i += removed;
+  }
+  return true;
+}
+
+bool RemovesNothing(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (RemovedAt(text, i) != 0) return false;
   }
   return true;
 }

@@ -13,6 +13,8 @@ std::string FuncionQuitaEspaciosNumeros(const std::string& text);
 std::string FuncionQuitaEspaciosNumeros(std::string&& text);
 // Whether that removal leaves nothing, without making the cleaned copy.
 bool RemovesEverything(std::string_view text);
+// Whether it keeps the text as it is: a clean text is used without a copy.
+bool RemovesNothing(std::string_view text);
 
 // Removes every character other than upper-case A, C, G and T in one pass and
 // returns how many characters (not UTF-8 bytes) went.

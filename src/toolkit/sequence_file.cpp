@@ -2,9 +2,7 @@
 #include "toolkit/sequence_file.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
-#include <limits>
 
 #include "platform/vcl/classes.h"
 
@@ -15,16 +13,23 @@ bool IsFontLine(std::string_view line) {
   return line.size() == 4 && LowerCase(String(line)) == "font";
 }
 
+std::size_t LineEnd(const String& text, std::size_t start) {
+  return std::min(text.find_first_of("\r\n", start), text.size());
+}
+
+// Where the next line starts after a line that ends at `end`.
+std::size_t AfterBreak(const String& text, std::size_t end) {
+  return end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+}
+
 // Calls line(start, end) for every line of a text as TStrings::SetText splits
 // it, until it returns false.
 template <class Line>
 void ForEachTextLine(const String& text, Line line) {
-  const std::size_t n = text.size();
-  for (std::size_t start = 0; start < n;) {
-    std::size_t end = start;
-    while (end < n && text[end] != '\r' && text[end] != '\n') ++end;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = LineEnd(text, start);
     if (!line(start, end)) return;
-    start = end + (end + 1 < n && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+    start = AfterBreak(text, end);
   }
 }
 
@@ -98,21 +103,20 @@ String SequenceFileText(String&& text, bool plain_text) {
 }
 
 void AssignTextLines(TStrings& list, std::shared_ptr<const String> text) {
-  if (text->size() > std::numeric_limits<std::uint32_t>::max()) {
-    list.SetText(*text);
-    return;
-  }
-  std::vector<std::uint32_t> starts;
+  // Where every 16th line starts: a row is found from the nearest of them, so
+  // millions of short lines cost half a byte each rather than an offset.
+  constexpr int kStride = 16;
+  std::vector<std::size_t> starts;
+  int count = 0;
   ForEachTextLine(*text, [&](std::size_t start, std::size_t) {
-    starts.push_back(static_cast<std::uint32_t>(start));
+    if (count++ % kStride == 0) starts.push_back(start);
     return true;
   });
   starts.shrink_to_fit();
-  const int count = static_cast<int>(starts.size());
   list.AssignRows(count, [text = std::move(text), starts = std::move(starts)](int i) {
-    const std::size_t start = starts[static_cast<std::size_t>(i)];
-    const std::size_t end = text->find_first_of("\r\n", start);
-    return text->substr(start, (end == String::npos ? text->size() : end) - start);
+    std::size_t start = starts[static_cast<std::size_t>(i / kStride)];
+    for (int k = i % kStride; k > 0; --k) start = AfterBreak(*text, LineEnd(*text, start));
+    return text->substr(start, LineEnd(*text, start) - start);
   });
 }
 

@@ -76,6 +76,13 @@ TEST(SequenceFileText, WholeTextGivesWhatItsLinesGive) {
       header + "AC\r\nfOnT\r\nGT", header + "Font\r\nAC", "h\r\nFONT\r\n" + header + "AC",
       header + "AC\r\nFonts\r\n font\r\nGG\r\nfont", std::string(40, '\n') + "AC\r\n",
       header + "AC\xC3\xB1GT\r\n",
+      // Lines found from every 16th line's start across each kind of break.
+      [] {
+        std::string mixed;
+        const char* breaks[] = {"\r\n", "\r", "\n", "\r\n\r"};
+        for (int i = 0; i < 40; ++i) mixed += std::to_string(i) + breaks[i % 4];
+        return mixed;
+      }(),
   };
   for (const auto& text : texts) {
     for (const bool plain : {false, true}) {

@@ -66,7 +66,9 @@ TEST(FuncionQuitaEspaciosNumeros, Table) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FuncionQuitaEspaciosNumeros(c.input), c.expected);
+    EXPECT_EQ(FuncionQuitaEspaciosNumeros(std::string(c.input)), c.expected);  // in the text's own buffer
     EXPECT_EQ(RemovesEverything(c.input), c.expected.empty());
+    EXPECT_EQ(RemovesNothing(c.input), c.expected == c.input);
   }
 }
 

@@ -25,21 +25,23 @@ bool IsTextBox(const HeadlessPeer& peer) {
 // follows the new text, and both are reported as the user's.
 void ReplaceSelection(HeadlessPeer& peer, const std::string& text) {
   auto& st = peer.state;
-  st.sel_start = std::min(st.sel_start, Utf8Length(st.text));
-  const auto b = Utf8Offset(st.text, st.sel_start);
-  const auto e = Utf8Offset(st.text, st.sel_start + st.sel_length);
-  st.text = st.text.substr(0, b) + text + st.text.substr(e);
+  const std::string shown = peer.ShownText();
+  st.sel_start = std::min(st.sel_start, Utf8Length(shown));
+  const auto b = Utf8Offset(shown, st.sel_start);
+  const auto e = Utf8Offset(shown, st.sel_start + st.sel_length);
+  const std::string typed = shown.substr(0, b) + text + shown.substr(e);
+  peer.SetShownText(typed);  // the handlers may write the box again
   st.sel_start += Utf8Length(text);
   st.sel_length = 0;
-  const std::string typed = st.text;  // the handlers may write the box again
   peer.listener->UserSelectionChanged(st.sel_start, 0);
   peer.listener->UserTextChanged(typed);
 }
 
 std::string SelectedText(const HeadlessPeer& peer) {
   const auto& st = peer.state;
-  const auto b = Utf8Offset(st.text, st.sel_start);
-  return st.text.substr(b, Utf8Offset(st.text, st.sel_start + st.sel_length) - b);
+  const std::string shown = peer.ShownText();
+  const auto b = Utf8Offset(shown, st.sel_start);
+  return shown.substr(b, Utf8Offset(shown, st.sel_start + st.sel_length) - b);
 }
 
 HeadlessWidgetset& Desktop() {
@@ -82,7 +84,7 @@ void HeadlessUser::PressKeys(TWinControl* control, const std::string& keys) {
 void HeadlessUser::Type(TEdit* edit, const std::string& text) {
   Focus(edit);
   auto& peer = PeerOf(edit);
-  peer.state.text = text;
+  peer.SetShownText(text);
   peer.listener->UserTextChanged(text);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/headless/headless_widgetset.h"
 
 #include "platform/headless/raster_image.h"
+#include "platform/vcl/sysutils.h"
 
 namespace quenvar::headless {
 
@@ -181,5 +182,9 @@ HeadlessPeer::HeadlessPeer(HeadlessWidgetset* owner, ws::PeerKind kind, std::str
 }
 
 HeadlessPeer::~HeadlessPeer() { owner_->Forget(this); }
+
+std::string HeadlessPeer::ShownText() const {
+  return state.shared_text ? WithLfLineBreaks(*state.shared_text) : state.text;
+}
 
 }  // namespace quenvar::headless

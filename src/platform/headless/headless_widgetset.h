@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,11 @@ struct PeerState {
   ws::Rect bounds;
   bool visible = false, enabled = true, focused = false, checked = false, border = true;
   ws::UserFocus user_focus = ws::UserFocus::None;
-  std::string caption, text;
+  std::string caption;
+  // An edit's text as told, or what the user typed into a box ("\n" breaks);
+  // a memo's text as shared, its breaks as the class library keeps them.
+  std::string text;
+  std::shared_ptr<const std::string> shared_text;
   int sel_start = 0, sel_length = 0;
   int item_index = -1, position = 0, range_min = 0, range_max = 0;
   int horizontal_extent = 0, scroll_h = 0, scroll_v = 0;
@@ -173,8 +178,21 @@ class HeadlessPeer : public ws::FormPeer,
   void SetPopupMenu(const std::vector<ws::MenuItemDesc>* menu) override { state.popup = menu; }
   void SetCaption(const std::string& c) override { state.caption = c; }
   void SetText(const std::string& t) override {
-    state.text = t;
+    SetShownText(t);
     state.sel_start = state.sel_length = 0;
+  }
+  void ShareText(std::shared_ptr<const std::string> t) override {
+    state.text.clear();
+    state.shared_text = std::move(t);
+    state.sel_start = state.sel_length = 0;
+  }
+  // What the box shows, line breaks as "\n": a shared text is turned into it
+  // only when the user acts on the box.
+  std::string ShownText() const;
+  // The box's text after the user's own edit; the selection stays as it is.
+  void SetShownText(std::string text) {
+    state.shared_text.reset();
+    state.text = std::move(text);
   }
   void SetSelection(int s, int l) override { state.sel_start = s; state.sel_length = l; }
   void SetReadOnly(bool) override {}

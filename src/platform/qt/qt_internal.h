@@ -16,6 +16,9 @@ namespace quenvar::qtws {
 
 inline QString ToQ(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 inline std::string FromQ(const QString& text) { return text.toStdString(); }
+// A memo's text with each line break (CR LF, a lone CR or a lone LF) made "\n"
+// in the converted string's own buffer: no "\n" copy of a megabyte text first.
+QString ToQLines(const std::string& text);
 
 // 0x00BBGGRR, as the class library keeps colours.
 inline QColor ToQColor(ws::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }

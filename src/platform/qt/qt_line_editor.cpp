@@ -34,6 +34,7 @@ namespace {
 
 constexpr int kStep = 256;          // columns between two kept x positions
 constexpr int kLongLine = 2 * kStep;  // shorter lines are measured at each use
+constexpr int kMarkedLine = 64 * kStep;  // longer lines keep their marks once measured whole
 constexpr int kLeftMargin = 2;
 constexpr int kTopMargin = 1;
 constexpr double kMaxScrollSteps = 1e9;  // a scroll bar counts in int
@@ -58,13 +59,53 @@ LineEditor::LineEditor(QWidget* parent) : QAbstractScrollArea(parent) {
 // ---------------------------------------------------------------- text and lines
 
 void LineEditor::SetPlainText(const QString& text) {
+  shared_.reset();
+  line_bytes_ = {};
   text_ = text;
   line_starts_.assign(1, 0);
   for (qsizetype i = text_.indexOf(u'\n'); i >= 0; i = text_.indexOf(u'\n', i + 1)) {
     line_starts_.push_back(static_cast<int>(i + 1));
   }
+  TextReset();
+}
+
+void LineEditor::ShareText(std::shared_ptr<const std::string> text) {
+  const std::string& t = *text;
+  if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    SetPlainText(ToQLines(t));
+    return;
+  }
+  text_ = QString();
+  // Where each line starts, in positions and in bytes: counted first, so that
+  // the two lists take no more room than they hold.
+  const auto for_each_break = [&t](auto line_after) {
+    int position = 0;
+    for (std::size_t i = 0; i < t.size(); ++i, ++position) {
+      if (t[i] != '\r' && t[i] != '\n') continue;
+      if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+      line_after(position + 1, i + 1);
+    }
+    return position;
+  };
+  std::size_t lines = 1;
+  for_each_break([&](int, std::size_t) { ++lines; });
+  line_starts_ = {0};
+  line_bytes_ = {0};
+  line_starts_.reserve(lines);
+  line_bytes_.reserve(lines);
+  shared_size_ = for_each_break([&](int position, std::size_t byte) {
+    line_starts_.push_back(position);
+    line_bytes_.push_back(byte);
+  });
+  shared_ = std::move(text);
+  at_line_ = 0;
+  TextReset();
+}
+
+void LineEditor::TextReset() {
   spans_.clear();
   geometry_.clear();
+  ForgetWidths();
   undo_.clear();
   redo_.clear();
   anchor_ = caret_ = 0;
@@ -76,17 +117,50 @@ void LineEditor::SetPlainText(const QString& text) {
   viewport()->update();
 }
 
+QString LineEditor::PlainText() const { return shared_ ? ToQLines(*shared_) : text_; }
+
+bool LineEditor::HasWideChars() const {
+  return !shared_ && std::any_of(text_.begin(), text_.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
+QChar LineEditor::At(int position) const {
+  if (!shared_) return text_[position];
+  // Reads go along a line: the line of the last read is tried first.
+  if (position < LineStart(at_line_) || (at_line_ + 1 < LineCount() && position >= LineStart(at_line_ + 1))) {
+    at_line_ = LineOf(position);
+  }
+  const int line = at_line_;
+  if (line + 1 < LineCount() && position == LineStart(line + 1) - 1) return u'\n';
+  return QChar(static_cast<unsigned char>((*shared_)[line_bytes_[static_cast<std::size_t>(line)] +
+                                                     static_cast<std::size_t>(position - LineStart(line))]));
+}
+
+QString LineEditor::Mid(int position, int length) const {
+  if (!shared_) return text_.mid(position, length);
+  QString mid;
+  mid.reserve(length);
+  for (int i = position; i < position + length; ++i) mid += At(i);
+  return mid;
+}
+
+void LineEditor::Detach() {
+  if (!shared_) return;
+  text_ = ToQLines(*shared_);
+  shared_.reset();
+  line_bytes_ = {};
+}
+
 int LineEditor::LineOf(int position) const {
   return static_cast<int>(std::upper_bound(line_starts_.begin(), line_starts_.end(), position) -
                           line_starts_.begin()) - 1;
 }
 
 int LineEditor::LineEnd(int line) const {
-  return line + 1 < LineCount() ? LineStart(line + 1) - 1 : static_cast<int>(text_.size());
+  return line + 1 < LineCount() ? LineStart(line + 1) - 1 : TextSize();
 }
 
 void LineEditor::SetSelection(int anchor, int caret) {
-  const int size = static_cast<int>(text_.size());
+  const int size = TextSize();
   anchor_ = std::clamp(anchor, 0, size);
   caret_ = std::clamp(caret, 0, size);
   goal_x_ = -1;
@@ -97,6 +171,7 @@ void LineEditor::SetSelection(int anchor, int caret) {
 // Replaces text_[position, position + length) and keeps lines, looks and
 // measures in step with it.
 void LineEditor::ApplyEdit(int position, int length, const QString& text) {
+  Detach();
   const int line = LineOf(position);
   const int last = LineOf(position + length);
   const int delta = static_cast<int>(text.size()) - length;
@@ -105,7 +180,8 @@ void LineEditor::ApplyEdit(int position, int length, const QString& text) {
     // Within one line: its kept x positions hold up to the edit, its width moves
     // by what was taken out and put in.
     auto found = geometry_.find(line);
-    const double removed = found != geometry_.end() && found->second.width >= 0 ? Measure(position, position + length) : 0;
+    double& line_width = widths_[static_cast<std::size_t>(line)];
+    const double removed = line_width >= 0 ? Measure(position, position + length) : 0;
     text_.replace(position, length, text);
     ShiftSpans(position, length, static_cast<int>(text.size()));
     for (std::size_t i = static_cast<std::size_t>(line) + 1; i < line_starts_.size(); ++i) line_starts_[i] += delta;
@@ -113,8 +189,8 @@ void LineEditor::ApplyEdit(int position, int length, const QString& text) {
       auto& g = found->second;
       const auto keep = static_cast<std::size_t>((position - LineStart(line)) / kStep + 1);
       if (g.marks.size() > keep) g.marks.resize(keep);
-      if (g.width >= 0) g.width += Measure(position, position + static_cast<int>(text.size())) - removed;
     }
+    if (line_width >= 0) line_width += Measure(position, position + static_cast<int>(text.size())) - removed;
     if (widest_known_) {
       const double width = LineWidth(line);
       if (width >= widest_) {
@@ -146,6 +222,8 @@ void LineEditor::ApplyEdit(int position, int length, const QString& text) {
     else if (l > last) kept.emplace(l + moved, std::move(g));
   }
   geometry_ = std::move(kept);
+  widths_.erase(widths_.begin() + line, widths_.begin() + last + 1);
+  widths_.insert(widths_.begin() + line, static_cast<std::size_t>(new_breaks) + 1, -1);
   if (!widest_known_) return;
   if (widest_line_ >= line && widest_line_ <= last) {
     widest_known_ = false;
@@ -180,7 +258,7 @@ void LineEditor::ShiftSpans(int position, int removed, int inserted) {
 
 void LineEditor::Replace(int position, int length, const QString& text, bool typed) {
   if (length == 0 && text.isEmpty()) return;
-  Edit edit{position, text_.mid(position, length), text, anchor_, caret_, typed};
+  Edit edit{position, Mid(position, length), text, anchor_, caret_, typed};
   const bool merges = typed && !undo_.empty() && undo_.back().typed && edit.removed.isEmpty() &&
                       undo_.back().position + undo_.back().inserted.size() == position && !text.contains(u'\n');
   if (merges) undo_.back().inserted += text;
@@ -247,6 +325,7 @@ void LineEditor::SetTextFont(const QFont& font) {
   line_height_ = std::max(1, metrics.height());
   ascent_ = metrics.ascent();
   geometry_.clear();
+  ForgetWidths();
   widest_known_ = false;
   UpdateScrollBars();
   viewport()->update();
@@ -269,6 +348,7 @@ void LineEditor::SetLooks(const Look& base, std::vector<LookSpan> spans) {
   bold_all_ = all;
   if (widths_change || bold_varies_) {
     geometry_.clear();
+    ForgetWidths();
     widest_known_ = false;
     UpdateScrollBars();
   }
@@ -291,27 +371,34 @@ double LineEditor::AdvanceOf(char16_t c, bool bold) const {
 }
 
 double LineEditor::Advance(int position, const Look& look) const {
-  const QChar c = text_[position];
+  const QChar c = At(position);
   if (c.unicode() < 128) return ascii_advance_[look.bold][c.unicode()];
-  if (c.isLowSurrogate() && position > 0 && text_[position - 1].isHighSurrogate()) return 0;
-  if (c.isHighSurrogate() && position + 1 < text_.size() && text_[position + 1].isLowSurrogate()) {
-    const char32_t code = QChar::surrogateToUcs4(c, text_[position + 1]);
+  if (c.isLowSurrogate() && position > 0 && At(position - 1).isHighSurrogate()) return 0;
+  if (c.isHighSurrogate() && position + 1 < TextSize() && At(position + 1).isLowSurrogate()) {
+    const char32_t code = QChar::surrogateToUcs4(c, At(position + 1));
     auto& cache = other_advance_[look.bold];
     if (auto found = cache.find(code); found != cache.end()) return found->second;
-    const double advance = QFontMetricsF(fonts_[look.bold]).horizontalAdvance(text_.mid(position, 2));
+    const double advance = QFontMetricsF(fonts_[look.bold]).horizontalAdvance(Mid(position, 2));
     cache.emplace(code, advance);
     return advance;
   }
   return AdvanceOf(c.unicode(), look.bold);
 }
 
-// The width of text_[from, to), within one line.
+// The width of the characters [from, to), within one line.
 double LineEditor::Measure(int from, int to) const {
   double x = 0;
-  const QChar* data = text_.constData();
   if (!bold_varies_) {
     const Look look{0, false, bold_all_};
     const double* table = ascii_advance_[look.bold];
+    if (shared_) {
+      // An ASCII line's bytes, no line break among them.
+      const int line = LineOf(from);
+      const char* bytes = shared_->data() + line_bytes_[static_cast<std::size_t>(line)] + (from - LineStart(line));
+      for (int i = 0; i < to - from; ++i) x += table[static_cast<unsigned char>(bytes[i])];
+      return x;
+    }
+    const QChar* data = text_.constData();
     for (int i = from; i < to; ++i) {
       const char16_t c = data[i].unicode();
       x += c < 128 ? table[c] : Advance(i, look);
@@ -378,7 +465,7 @@ int LineEditor::ColumnAt(int line, double x, bool nearest) {
     }
     at += advance;
   }
-  if (position < end && position > start && text_[position].isLowSurrogate()) --position;
+  if (position < end && position > start && At(position).isLowSurrogate()) --position;
   return position - start;
 }
 
@@ -386,13 +473,19 @@ double LineEditor::LineWidth(int line) {
   const int start = LineStart(line);
   const int end = LineEnd(line);
   if (end - start < kLongLine) return Measure(start, end);
-  auto& g = Geometry(line);
-  if (g.width < 0) {
-    ExtendMarks(line, g, end - start);
-    const int k = static_cast<int>(g.marks.size()) - 1;
-    g.width = g.marks.back() + Measure(start + k * kStep, end);
+  double& width = widths_[static_cast<std::size_t>(line)];
+  if (width >= 0) return width;
+  // A display's lines of a few thousand characters keep their width alone;
+  // longer ones their x marks too, so that a far caret finds its x at once.
+  if (end - start < kMarkedLine) {
+    width = Measure(start, end);
+    return width;
   }
-  return g.width;
+  auto& g = Geometry(line);
+  ExtendMarks(line, g, end - start);
+  const int k = static_cast<int>(g.marks.size()) - 1;
+  width = g.marks.back() + Measure(start + k * kStep, end);
+  return width;
 }
 
 void LineEditor::RecountWidest() {
@@ -464,34 +557,33 @@ int LineEditor::PositionAt(QPoint point) {
 // ---------------------------------------------------------------- moves and keys
 
 int LineEditor::NextChar(int position) const {
-  if (position >= text_.size()) return static_cast<int>(text_.size());
-  const bool pair = text_[position].isHighSurrogate() && position + 1 < text_.size() &&
-                    text_[position + 1].isLowSurrogate();
+  if (position >= TextSize()) return TextSize();
+  const bool pair = At(position).isHighSurrogate() && position + 1 < TextSize() && At(position + 1).isLowSurrogate();
   return position + (pair ? 2 : 1);
 }
 
 int LineEditor::PreviousChar(int position) const {
   if (position <= 0) return 0;
-  const bool pair = text_[position - 1].isLowSurrogate() && position >= 2 && text_[position - 2].isHighSurrogate();
+  const bool pair = At(position - 1).isLowSurrogate() && position >= 2 && At(position - 2).isHighSurrogate();
   return position - (pair ? 2 : 1);
 }
 
 int LineEditor::NextWord(int position) const {
-  const int size = static_cast<int>(text_.size());
-  if (position < size && IsWordChar(text_[position])) {
-    while (position < size && IsWordChar(text_[position])) ++position;
-  } else if (position < size && !text_[position].isSpace()) {
+  const int size = TextSize();
+  if (position < size && IsWordChar(At(position))) {
+    while (position < size && IsWordChar(At(position))) ++position;
+  } else if (position < size && !At(position).isSpace()) {
     ++position;
   }
-  while (position < size && text_[position].isSpace() && text_[position] != u'\n') ++position;
-  if (position < size && text_[position] == u'\n' && position == caret_) ++position;
+  while (position < size && At(position).isSpace() && At(position) != u'\n') ++position;
+  if (position < size && At(position) == u'\n' && position == caret_) ++position;
   return position;
 }
 
 int LineEditor::PreviousWord(int position) const {
-  while (position > 0 && text_[position - 1].isSpace() && text_[position - 1] != u'\n') --position;
-  if (position > 0 && IsWordChar(text_[position - 1])) {
-    while (position > 0 && IsWordChar(text_[position - 1])) --position;
+  while (position > 0 && At(position - 1).isSpace() && At(position - 1) != u'\n') --position;
+  if (position > 0 && IsWordChar(At(position - 1))) {
+    while (position > 0 && IsWordChar(At(position - 1))) --position;
   } else if (position > 0) {
     --position;
   }
@@ -502,7 +594,7 @@ int LineEditor::VerticalMove(int lines) {
   const int line = LineOf(caret_);
   if (goal_x_ < 0) goal_x_ = XOf(line, caret_ - LineStart(line));
   const int target = std::clamp(line + lines, 0, LineCount() - 1);
-  if (target == line) return lines < 0 ? 0 : static_cast<int>(text_.size());
+  if (target == line) return lines < 0 ? 0 : TextSize();
   return LineStart(target) + ColumnAt(target, goal_x_, true);
 }
 
@@ -541,7 +633,7 @@ bool LineEditor::HandleStandardKey(QKeyEvent* event) {
     return true;
   };
   const int line = LineOf(caret_);
-  const int size = static_cast<int>(text_.size());
+  const int size = TextSize();
   const int page = VisibleLines();
   if (move(K::MoveToNextChar, K::SelectNextChar, [&] { return selection && !event->matches(K::SelectNextChar) ? SelectionEnd() : NextChar(caret_); }) ||
       move(K::MoveToPreviousChar, K::SelectPreviousChar, [&] { return selection && !event->matches(K::SelectPreviousChar) ? SelectionStart() : PreviousChar(caret_); }) ||
@@ -560,10 +652,10 @@ bool LineEditor::HandleStandardKey(QKeyEvent* event) {
     anchor_ = 0;
     MoveCaret(size, true);
   } else if (event->matches(K::Copy)) {
-    if (selection) QGuiApplication::clipboard()->setText(text_.mid(SelectionStart(), SelectionEnd() - SelectionStart()));
+    if (selection) QGuiApplication::clipboard()->setText(Mid(SelectionStart(), SelectionEnd() - SelectionStart()));
   } else if (event->matches(K::Cut)) {
     if (selection && !read_only_) {
-      QGuiApplication::clipboard()->setText(text_.mid(SelectionStart(), SelectionEnd() - SelectionStart()));
+      QGuiApplication::clipboard()->setText(Mid(SelectionStart(), SelectionEnd() - SelectionStart()));
       ReplaceSelection({}, false);
     }
   } else if (event->matches(K::Paste)) {
@@ -701,9 +793,9 @@ void LineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const int position = PositionAt(event->position().toPoint());
   int start = position, end = position;
-  const int size = static_cast<int>(text_.size());
-  while (start > 0 && IsWordChar(text_[start - 1])) --start;
-  while (end < size && IsWordChar(text_[end])) ++end;
+  const int size = TextSize();
+  while (start > 0 && IsWordChar(At(start - 1))) --start;
+  while (end < size && IsWordChar(At(end))) ++end;
   anchor_ = start;
   MoveCaret(end, true);
 }
@@ -805,12 +897,12 @@ void LineEditor::PaintLine(QPainter& painter, int line, int y, int clip_left, in
     double width = 0;
     int i = position;
     for (; i < stop && x + width < right; ++i) {
-      const char16_t c = text_[i].unicode();
+      const char16_t c = At(i).unicode();
       run += IsControl(c) ? QChar(u' ') : QChar(c);
       width += Advance(i, look);
     }
     // Never split a surrogate pair at the run's end.
-    if (i < end && text_[i].isLowSurrogate() && i > position) run += text_[i++];
+    if (i < end && At(i).isLowSurrogate() && i > position) run += At(i++);
     painter.setFont(FontFor(look));
     painter.setPen(selected ? palette().color(QPalette::HighlightedText) : ToQColor(look.color));
     painter.drawText(QPointF(x - scroll, y + ascent_), run);

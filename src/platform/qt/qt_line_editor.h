@@ -6,7 +6,8 @@
 // Implemented: [X] typing, deleting, line breaks  [X] caret keys with and without
 // Shift, words, pages  [X] mouse selection, double click for a word  [X] cut, copy,
 // paste, select all  [X] undo and redo  [X] colour, bold and underline by stretch
-// [X] read-only  [X] input methods (committed text)  [ ] wrapping  [ ] tab stops
+// [X] read-only  [X] input methods (committed text)  [X] an ASCII memo text shown
+// from the memo's own buffer until the first edit  [ ] wrapping  [ ] tab stops
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -45,7 +48,15 @@ class LineEditor final : public QAbstractScrollArea {
 
   // A new text: caret at its start, undo history and looks gone, no callback.
   void SetPlainText(const QString& text);
-  const QString& PlainText() const { return text_; }
+  // The same from a memo's text as it holds it (UTF-8, line breaks CR LF, a
+  // lone CR or a lone LF). An ASCII text is shown from that buffer itself until
+  // the first edit: a display of a hundred megabytes costs no UTF-16 copy.
+  void ShareText(std::shared_ptr<const std::string> text);
+  // The text, made for the asking when it is shown from a shared buffer.
+  QString PlainText() const;
+  int TextSize() const { return shared_ ? shared_size_ : static_cast<int>(text_.size()); }
+  // Whether some character lies outside the basic plane (two UTF-16 units).
+  bool HasWideChars() const;
 
   // Selects anchor .. caret (clamped) and scrolls the caret into view; no callback.
   void SetSelection(int anchor, int caret);
@@ -94,13 +105,19 @@ class LineEditor final : public QAbstractScrollArea {
     bool typed = false;
   };
   // x positions along one long line, every kStep characters, computed as far
-  // as asked; and the line's width once known.
+  // as asked.
   struct LineGeometry {
     std::vector<double> marks;
-    double width = -1;
   };
 
   // ---- text and lines
+  // The character at a position ('\n' for a line break), and a stretch of them.
+  QChar At(int position) const;
+  QString Mid(int position, int length) const;
+  // A shared text becomes the editor's own UTF-16 copy, before an edit.
+  void Detach();
+  // After a new text: lines counted, selection, looks, history and scrolling reset.
+  void TextReset();
   int LineOf(int position) const;
   int LineStart(int line) const { return line_starts_[static_cast<std::size_t>(line)]; }
   int LineEnd(int line) const;  // before its '\n'
@@ -123,6 +140,7 @@ class LineEditor final : public QAbstractScrollArea {
   LineGeometry& Geometry(int line);
   void ExtendMarks(int line, LineGeometry& g, int up_to_column);
   double LineWidth(int line);
+  void ForgetWidths() { widths_.assign(line_starts_.size(), -1); }
   void RecountWidest();
   int LineHeight() const { return line_height_; }
   int VisibleLines() const;
@@ -149,6 +167,12 @@ class LineEditor final : public QAbstractScrollArea {
   const QFont& FontFor(const Look& look) const;
 
   QString text_;
+  // A shared ASCII text instead of text_: its bytes, where each line's bytes
+  // start in it, its length in positions, and the line At() read last.
+  std::shared_ptr<const std::string> shared_;
+  std::vector<std::size_t> line_bytes_;
+  int shared_size_ = 0;
+  mutable int at_line_ = 0;
   std::vector<int> line_starts_{0};
   int anchor_ = 0, caret_ = 0;
   double goal_x_ = -1;  // x kept over up and down moves
@@ -165,6 +189,9 @@ class LineEditor final : public QAbstractScrollArea {
   int line_height_ = 16, ascent_ = 12;
 
   std::unordered_map<int, LineGeometry> geometry_;  // long lines only
+  // Each line's width once measured (long lines only), -1 before: the widest
+  // line is found again without measuring every line.
+  std::vector<double> widths_;
   double widest_ = 0;
   int widest_line_ = 0;
   bool widest_known_ = false;

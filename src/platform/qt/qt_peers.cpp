@@ -483,8 +483,9 @@ class MemoPeer final : public QtControl, public ws::TextPeer {
   void SetText(const std::string& value) override {
     if (!widget_) return;
     UpdateLock lock(updating_);
-    text()->setPlainText(ToQ(value));
+    text()->setPlainText(ToQLines(value));
   }
+  void ShareText(std::shared_ptr<const std::string> value) override { SetText(*value); }
   void SetSelection(int start, int length) override {
     if (!widget_) return;
     UpdateLock lock(updating_);
@@ -559,7 +560,7 @@ class RichEditPeer final : public QtControl, public ws::TextPeer {
       // Typing moved the formats shown, and the class library drops its
       // formats with the old text: the next formats start from a plain text.
       formats_.clear();
-      wide_chars_ = HasWideChars(editor()->PlainText());
+      wide_chars_ = editor()->HasWideChars();
       const std::string plain = FromQ(editor()->PlainText());
       Send([&](ws::PeerListener& l) { l.UserTextChanged(plain); });
     };
@@ -569,11 +570,14 @@ class RichEditPeer final : public QtControl, public ws::TextPeer {
   void SetText(const std::string& value) override {
     if (!widget_) return;
     UpdateLock lock(updating_);
-    const QString text = ToQ(value);
-    wide_chars_ = HasWideChars(text);
-    editor()->SetPlainText(text);
-    formats_.clear();
-    ShowFormats();
+    editor()->SetPlainText(ToQLines(value));
+    TextReplaced();
+  }
+  void ShareText(std::shared_ptr<const std::string> value) override {
+    if (!widget_) return;
+    UpdateLock lock(updating_);
+    editor()->ShareText(std::move(value));
+    TextReplaced();
   }
   void SetSelection(int start, int length) override {
     if (!widget_) return;
@@ -621,16 +625,17 @@ class RichEditPeer final : public QtControl, public ws::TextPeer {
  private:
   LineEditor* editor() const { return static_cast<LineEditor*>(widget_.data()); }
 
-  static bool HasWideChars(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+  void TextReplaced() {
+    wide_chars_ = editor()->HasWideChars();
+    formats_.clear();
+    ShowFormats();
   }
   int Units(int chars) const { return wide_chars_ ? Utf16Index(editor()->PlainText(), chars) : chars; }
   int Chars(int units) const { return wide_chars_ ? CharIndex(editor()->PlainText(), units) : units; }
 
   void ShowFormats() {
     const Look base{font_.color, font_.underline, font_.bold};
-    const QString& text = editor()->PlainText();
-    const int last = static_cast<int>(text.size());
+    const int last = editor()->TextSize();
     std::vector<ws::CharFormat> units = formats_;
     for (auto& f : units) {
       const int start = Units(f.start);

@@ -191,6 +191,24 @@ QFont ToQFont(const ws::FontDesc& desc) {
   return font;
 }
 
+QString ToQLines(const std::string& text) {
+  QString q = ToQ(text);
+  if (text.find('\r') == std::string::npos) return q;
+  QChar* d = q.data();
+  const qsizetype n = q.size();
+  qsizetype kept = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (d[i] != u'\r') {
+      d[kept++] = d[i];
+      continue;
+    }
+    d[kept++] = u'\n';
+    if (i + 1 < n && d[i + 1] == u'\n') ++i;
+  }
+  q.truncate(kept);
+  return q;
+}
+
 int Utf16Index(const QString& text, int chars) {
   qsizetype i = 0;
   for (int n = 0; i < text.size() && n < chars; ++n) {

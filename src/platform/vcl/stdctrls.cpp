@@ -22,11 +22,11 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
 }
 
 void TEdit::SetText(const String& text) {
-  if (text == text_) return;
-  text_ = text;
+  if (text == *text_) return;
+  text_ = std::make_shared<const String>(text);
   sel_start_ = 0;
   sel_length_ = 0;
-  if (auto* p = PeerAs<ws::EditPeer>()) p->SetText(text_);
+  if (auto* p = PeerAs<ws::EditPeer>()) p->SetText(*text_);
   Change();
 }
 
@@ -96,16 +96,16 @@ void TEdit::SetReadOnly(bool value) {
 void TEdit::InitPeer() {
   TWinControl::InitPeer();
   if (auto* p = PeerAs<ws::EditPeer>()) {
-    p->SetText(text_);
+    p->SetText(*text_);
     p->SetReadOnly(read_only_);
     p->SetSelection(sel_start_, sel_length_);
   }
 }
 
 void TEdit::UserTextChanged(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
-  const int len = Utf8Length(text_);
+  if (text == *text_) return;
+  text_ = std::make_shared<const String>(text);
+  const int len = Utf8Length(*text_);
   sel_start_ = std::min(sel_start_, len);
   sel_length_ = std::min(sel_length_, len - sel_start_);
   Change();
@@ -118,7 +118,7 @@ void TEdit::UserSelectionChanged(int start, int length) {
 
 bool TEdit::SetLayoutProperty(const std::string& name, const LayoutValue& v) {
   if (name == "Text") {
-    text_ = AsString(v);  // reading a layout runs no change handler
+    text_ = std::make_shared<const String>(AsString(v));  // reading a layout runs no change handler
   } else if (name == "ReadOnly") {
     SetReadOnly(AsBool(v));
   } else if (name == "MaxLength" || name == "BorderStyle" || name == "CharCase" ||
@@ -146,19 +146,22 @@ TCustomMemo::TCustomMemo(TComponent* owner) : TEdit(owner) {
 void TCustomMemo::SyncLines() {
   if (lines_current_) return;
   syncing_ = true;
-  lines_.SetText(text_);
+  lines_.SetText(*text_);
   syncing_ = false;
   lines_current_ = true;
 }
 
-const String& TCustomMemo::Text() {
+const String& TCustomMemo::Text() { return *SharedText(); }
+
+std::shared_ptr<const String> TCustomMemo::SharedText() {
   if (!text_current_) {
-    text_.clear();
+    String text;
     const auto& lines = lines_.Lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (i) text_ += "\r\n";
-      text_ += lines[i];
+      if (i) text += "\r\n";
+      text += lines[i];
     }
+    text_ = std::make_shared<const String>(std::move(text));
     text_current_ = true;
   }
   return text_;
@@ -171,7 +174,7 @@ void TCustomMemo::LinesChanged() {
   peer_length_ = -1;
   sel_start_ = sel_length_ = 0;
   TextReplaced();
-  if (auto* p = PeerAs<ws::EditPeer>()) p->SetText(PeerText());
+  if (auto* p = PeerAs<ws::TextPeer>()) p->ShareText(SharedText());
   Change();
 }
 
@@ -195,7 +198,7 @@ void TCustomMemo::SetText(String&& text) {
 }
 
 void TCustomMemo::Replace(String&& text) {
-  text_ = std::move(text);
+  text_ = std::make_shared<const String>(std::move(text));
   // The old lines go now, not at the next read of Lines().
   if (lines_.Count() != 0) {
     syncing_ = true;
@@ -207,24 +210,11 @@ void TCustomMemo::Replace(String&& text) {
   peer_length_ = -1;
   sel_start_ = sel_length_ = 0;
   TextReplaced();
-  if (auto* p = PeerAs<ws::EditPeer>()) p->SetText(PeerText());
+  if (auto* p = PeerAs<ws::TextPeer>()) p->ShareText(text_);
   Change();
 }
 
-std::string TCustomMemo::PeerText() {
-  const String& t = Text();
-  std::string out;
-  out.reserve(t.size());
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '\r') {
-      out += '\n';
-      if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
-    } else {
-      out += t[i];
-    }
-  }
-  return out;
-}
+std::string TCustomMemo::PeerText() { return WithLfLineBreaks(Text()); }
 
 namespace {
 
@@ -264,7 +254,7 @@ void TCustomMemo::InitPeer() {
     p->SetWordWrap(word_wrap_);
     p->SetScrollBars(scroll_h_, scroll_v_);
     p->SetBorder(border_);
-    p->SetText(PeerText());
+    p->ShareText(SharedText());
     p->SetReadOnly(read_only_);
     p->SetSelection(sel_start_, sel_length_);
   }
@@ -273,7 +263,7 @@ void TCustomMemo::InitPeer() {
 void TCustomMemo::UserTextChanged(const std::string& text) {
   std::string crlf = ToCrlf(text);
   if (crlf == Text()) return;
-  text_ = std::move(crlf);
+  text_ = std::make_shared<const String>(std::move(crlf));
   text_current_ = true;
   lines_current_ = false;
   peer_length_ = -1;

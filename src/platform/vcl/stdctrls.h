@@ -13,7 +13,10 @@ class TEdit : public TWinControl {
   ws::PeerKind PeerKindOf() const override { return ws::PeerKind::Edit; }
   ws::UserFocus UserFocusOf() const override { return ws::UserFocus::Click; }
 
-  const String& Text() const { return text_; }
+  const String& Text() const { return *text_; }
+  // The text's own buffer: a list or a peer keeps it without a copy. A later
+  // write gives the edit a new buffer and leaves this one as it was.
+  std::shared_ptr<const String> SharedText() const { return text_; }
   // A text that differs from the current one runs OnChange at once, nested.
   virtual void SetText(const String& text);
   void Clear() { SetText(""); }
@@ -43,12 +46,12 @@ class TEdit : public TWinControl {
   virtual void Change();
   void SyncSelection();
   // The text in which selections count characters, and its replacement.
-  virtual std::string SelectionBase() { return text_; }
+  virtual std::string SelectionBase() { return *text_; }
   // Its characters, which bound a selection.
-  virtual int SelectionBaseLength() { return Utf8Length(text_); }
+  virtual int SelectionBaseLength() { return Utf8Length(*text_); }
   virtual void ReplaceSelectionBase(const std::string& text) { SetText(text); }
 
-  String text_;
+  std::shared_ptr<const String> text_ = std::make_shared<const String>();
   int sel_start_ = 0, sel_length_ = 0;
   bool read_only_ = false;
 };
@@ -62,6 +65,7 @@ class TCustomMemo : public TEdit {
 
   TStrings* Lines() { SyncLines(); return &lines_; }
   const String& Text();
+  std::shared_ptr<const String> SharedText();
   void SetText(const String& text) override;
   // The same, taking the text's buffer: a megabase text is not held twice.
   void SetText(String&& text);

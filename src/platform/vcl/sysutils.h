@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quenvar {
 
@@ -67,6 +68,9 @@ String UpperCase(const String& text);  // ASCII letters only
 String UpperCase(String&& text);       // the same in the text's own buffer
 String LowerCase(const String& text);
 String Trim(const String& text);
+// Every line break (CR LF, a lone CR or a lone LF) as one LF, as a display
+// keeps the text.
+String WithLfLineBreaks(std::string_view text);
 
 // 1-based position of the first occurrence; 0 when absent or when pattern is empty.
 int Pos(const String& pattern, const String& text);

@@ -155,6 +155,11 @@ struct CharFormat {
 
 class TextPeer : public virtual EditPeer {
  public:
+  // The memo's whole text, shared rather than copied (a rich edit may hold a
+  // hundred megabytes): line breaks as the class library keeps them, CR LF, a
+  // lone CR or a lone LF, each one break. The buffer never changes; a peer may
+  // keep it.
+  virtual void ShareText(std::shared_ptr<const std::string> text) = 0;
   virtual void SetWordWrap(bool wrap) = 0;
   virtual void SetScrollBars(bool horizontal, bool vertical) = 0;
   // The sunken frame around the text; off for a memo shown as plain text.

@@ -122,6 +122,27 @@ TEST_F(QtLineEditorTest, KeysAndTypingReachTheClassLibrarysTextAndSelection) {
   }
 }
 
+// The editor shows a memo's text from the memo's own bytes: CR LF, a lone CR
+// and a lone LF are each one line break to the keys, to a copy and to typing.
+TEST_F(QtLineEditorTest, EveryKindOfLineBreakIsOneCharacter) {
+  form_->Rich1->SetText("AC\rGT\nTT\r\nG");
+  EXPECT_EQ(QtUser::ShownText(form_->Rich1), "AC\nGT\nTT\nG");
+  form_->Rich1->SetSelStart(1);
+  QtUser::PressKeys(form_->Rich1, "Down");
+  QtUser::PressKeys(form_->Rich1, "Down");
+  ExpectSelection(7, 0);
+  QtUser::PressKeys(form_->Rich1, "Ctrl+End");
+  ExpectSelection(10, 0);
+  form_->Rich1->SetSelStart(4);
+  form_->Rich1->SetSelLength(5);
+  QtUser::PressKeys(form_->Rich1, "Ctrl+C");
+  EXPECT_EQ(QtUser::Desktop().ClipboardText(), "T\nTT\n");
+  QtUser::Type(form_->Rich1, "A");
+  EXPECT_EQ(form_->Rich1->Text(), "AC\r\nGAG");
+  EXPECT_EQ(QtUser::ShownText(form_->Rich1), "AC\nGAG");
+  ExpectSelection(5, 0);
+}
+
 // A character outside the basic plane is one character to the class library
 // and two units to Qt.
 TEST_F(QtLineEditorTest, SelectionsCountCharactersOutsideTheBasicPlaneAsOne) {

@@ -436,6 +436,24 @@ TEST_F(ComponentModelTest, MemoSelectionsFollowEveryChangeOfItsText) {
   EXPECT_EQ(memo->SelText(), "AC");
 }
 
+// The peer is handed the memo's text as the memo holds it, CR LF and lone CR
+// breaks included; the user sees, copies and edits it with one "\n" a break.
+TEST_F(ComponentModelTest, TheUserEditsAMemoAsItShowsWithOneCharacterABreak) {
+  auto* other = new TTestForm(app.get(), {}, "object Form2: TTestForm\n  object Memo1: TMemo\n  end\nend\n");
+  app->Adopt(std::unique_ptr<TCustomForm>(other));
+  other->Show();
+  auto* memo = other->Get<TMemo>("Memo1");
+  memo->SetText("AC\r\nGT\rTT");
+  User::Focus(memo);
+  memo->SetSelStart(3);
+  memo->SetSelLength(2);
+  User::PressKeys(memo, "Ctrl+C");
+  EXPECT_EQ(ws.ClipboardText(), "GT");
+  User::TypeKeys("X");
+  EXPECT_EQ(memo->Text(), "AC\r\nX\r\nTT");
+  EXPECT_EQ(memo->SelStart(), 4);
+}
+
 TEST_F(HeadlessTest, CanvasRectangleLeavesRightAndBottomEdgesUnpainted) {
   TImage image(nullptr);
   image.SetBounds(0, 0, 20, 20);
