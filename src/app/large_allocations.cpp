@@ -3,6 +3,7 @@
 // spent as long taking page faults as searching. Blocks of several megabytes
 // ask for huge pages where the kernel leaves that to the program (transparent
 // huge pages in "madvise" mode); smaller blocks are allocated as before.
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -22,6 +23,12 @@ void AdviseHugePages(void* block, std::size_t size) {
   const std::uintptr_t end = (first + size) & ~(kHugePage - 1);
   if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
+
+// Blocks that large are mapped for themselves and given back when freed. Left
+// to itself the allocator raises that threshold after the first large free, and
+// blocks of up to 32 MB then come from the heap, where a freed one stays
+// resident: opening a 20 MB file peaked at a third more than a 50 MB one.
+const bool kLargeBlocksMapped = ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlock)) == 1;
 
 }  // namespace
 

@@ -155,11 +155,12 @@ void TForm23::OpenSequenceFile(const String& path) {
     Say(SequenceTooLargeMessage(InSpanish(*this)));
     return;
   }
-  // The header list keeps the file's text whole, its lines made when read: a
-  // string for each of millions of short lines would cost many times the file.
-  auto whole = std::make_shared<const String>(ReadTextFile(path));
+  // The header list keeps only the lines a save writes back, so the file's text
+  // is not held twice beside its sequence.
+  String whole = ReadTextFile(path);
+  auto header = std::make_shared<const String>(SequenceFileHeaderText(whole));
   const bool plain_text = IsPlainTextSequencePath(path);
-  String text = SequenceFileText(String(*whole), plain_text);
+  String text = SequenceFileText(std::move(whole), plain_text);
   if (HoldsBinaryCharacters(text)) {
     Say(*this, kCannotBeUsed);
     return;
@@ -174,7 +175,7 @@ void TForm23::OpenSequenceFile(const String& path) {
   EditFile->Show();
   EditFile->SetText(path);
   RichEdit1->Clear();
-  AssignTextLines(*ListBoxSave->Items(), std::move(whole));
+  AssignTextLines(*ListBoxSave->Items(), std::move(header));
   SmoothLabelLength->Caption.SetText("");
   RichEdit1->SetText(UpperCase(std::move(text)));
   FuncionQuitaEspaciosNumerosPuntos->Click();

@@ -120,6 +120,16 @@ void AssignTextLines(TStrings& list, std::shared_ptr<const String> text) {
   });
 }
 
+String SequenceFileHeaderText(const String& text) {
+  std::size_t end = 0;
+  int count = 0;
+  ForEachTextLine(text, [&](std::size_t, std::size_t line_end) {
+    end = std::min(text.size(), AfterBreak(text, line_end));
+    return ++count < kSequenceFileHeaderLines;
+  });
+  return text.substr(0, end);
+}
+
 String ReadSequenceFile(const String& path) {
   return SequenceFileText(ReadTextFile(path), IsPlainTextSequencePath(path));
 }

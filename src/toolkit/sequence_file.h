@@ -34,6 +34,10 @@ String SequenceFileText(String&& text, bool plain_text);
 // string for each line.
 void AssignTextLines(TStrings& list, std::shared_ptr<const String> text);
 
+// The first 16 lines of a file's whole text with their line ends: the header a
+// save writes back, which is all of the file a window needs to keep.
+String SequenceFileHeaderText(const String& text);
+
 // Reads a sequence file as above through ReadTextFile, so its encodings and its
 // EFOpenError are those of every other text file.
 String ReadSequenceFile(const String& path);

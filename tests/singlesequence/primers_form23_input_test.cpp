@@ -364,7 +364,7 @@ TEST_F(SingleWindowInputTest, OpenedFilesShowTheirSequence) {
       EXPECT_FALSE(form->Panel5->Visible());
       EXPECT_EQ(form->Image4->Canvas()->Pixel(5, 5), clWhite);
       if (row.file == "a.VXL") {
-        EXPECT_EQ(form->ListBoxSave->Count(), 19);
+        EXPECT_EQ(form->ListBoxSave->Count(), 16);  // the header, not the sequence's lines
         EXPECT_EQ(form->ListBoxSave->Items()->Get(9), "Colony x");
       }
     }
@@ -458,7 +458,7 @@ TEST_F(SingleWindowInputTest, ASavedFileReopensWithItsSequenceAndHeader) {
   TForm23* again = Open();
   OpenFile(again, path);
   ExpectShown(again, bases);
-  EXPECT_EQ(again->ListBoxSave->Count(), 22);
+  EXPECT_EQ(again->ListBoxSave->Count(), 16);  // the header only: a save writes nothing else of it
 }
 
 // An opened file's own header is written back byte for byte, in Windows-1252

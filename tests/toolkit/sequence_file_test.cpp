@@ -96,6 +96,11 @@ TEST(SequenceFileText, WholeTextGivesWhatItsLinesGive) {
     AssignTextLines(rows, std::make_shared<const String>(text));
     EXPECT_EQ(rows.Count(), split.Count());
     EXPECT_EQ(rows.Lines(), split.Lines());
+    std::vector<String> first = split.Lines();
+    if (first.size() > kSequenceFileHeaderLines) first.resize(kSequenceFileHeaderLines);
+    TStringList header;
+    header.SetText(SequenceFileHeaderText(text));
+    EXPECT_EQ(header.Lines(), first);
   }
 }
 
