@@ -315,10 +315,7 @@ void LineEditor::SetTextFont(const QFont& font) {
     fonts_[i].setUnderline(i & 2);
   }
   for (int bold = 0; bold < 2; ++bold) {
-    const QFontMetricsF metrics(fonts_[bold]);
-    for (char16_t c = 0; c < 128; ++c) {
-      ascii_advance_[bold][c] = metrics.horizontalAdvance(QChar(IsControl(c) ? u' ' : c));
-    }
+    ascii_known_[bold] = false;
     other_advance_[bold].clear();
   }
   const QFontMetrics metrics(fonts_[0]);
@@ -361,8 +358,17 @@ Look LineEditor::LookAt(int position) const {
   return after == spans_.begin() ? base_look_ : std::prev(after)->look;
 }
 
+const double* LineEditor::AsciiAdvances(bool bold) const {
+  double* table = ascii_advance_[bold];
+  if (ascii_known_[bold]) return table;
+  const QFontMetricsF metrics(fonts_[bold]);
+  for (char16_t c = 0; c < 128; ++c) table[c] = metrics.horizontalAdvance(QChar(IsControl(c) ? u' ' : c));
+  ascii_known_[bold] = true;
+  return table;
+}
+
 double LineEditor::AdvanceOf(char16_t c, bool bold) const {
-  if (c < 128) return ascii_advance_[bold][c];
+  if (c < 128) return AsciiAdvances(bold)[c];
   auto& cache = other_advance_[bold];
   if (auto found = cache.find(c); found != cache.end()) return found->second;
   const double advance = QFontMetricsF(fonts_[bold]).horizontalAdvance(QChar(c));
@@ -372,7 +378,7 @@ double LineEditor::AdvanceOf(char16_t c, bool bold) const {
 
 double LineEditor::Advance(int position, const Look& look) const {
   const QChar c = At(position);
-  if (c.unicode() < 128) return ascii_advance_[look.bold][c.unicode()];
+  if (c.unicode() < 128) return AsciiAdvances(look.bold)[c.unicode()];
   if (c.isLowSurrogate() && position > 0 && At(position - 1).isHighSurrogate()) return 0;
   if (c.isHighSurrogate() && position + 1 < TextSize() && At(position + 1).isLowSurrogate()) {
     const char32_t code = QChar::surrogateToUcs4(c, At(position + 1));
@@ -390,7 +396,7 @@ double LineEditor::Measure(int from, int to) const {
   double x = 0;
   if (!bold_varies_) {
     const Look look{0, false, bold_all_};
-    const double* table = ascii_advance_[look.bold];
+    const double* table = AsciiAdvances(look.bold);
     if (shared_) {
       // An ASCII line's bytes, no line break among them.
       const int line = LineOf(from);
@@ -877,7 +883,7 @@ void LineEditor::PaintLine(QPainter& painter, int line, int y, int clip_left, in
   if (from < to && from <= end && to > start) {
     const int a = std::max(from, start), b = std::min(to, end);
     double xa = XOf(line, a - start), xb = XOf(line, b - start);
-    if (to > end) xb += ascii_advance_[0][' '];  // the line break, selected
+    if (to > end) xb += AsciiAdvances(false)[' '];  // the line break, selected
     painter.fillRect(QRectF(QPointF(shown_x(xa), y), QPointF(shown_x(xb), y + line_height_)),
                      palette().color(QPalette::Highlight));
   }

@@ -134,6 +134,9 @@ class LineEditor final : public QAbstractScrollArea {
   // ---- geometry
   double Advance(int position, const Look& look) const;
   double AdvanceOf(char16_t c, bool bold) const;
+  // The advances of the ASCII characters in one weight, measured on first need:
+  // a window's editors start plain and mostly empty.
+  const double* AsciiAdvances(bool bold) const;
   double Measure(int from, int to) const;
   double XOf(int line, int column);
   int ColumnAt(int line, double x, bool nearest);
@@ -184,7 +187,8 @@ class LineEditor final : public QAbstractScrollArea {
   bool bold_all_ = false;     // otherwise, whether everything is bold
 
   QFont fonts_[4];  // plain, bold, underlined, bold underlined
-  double ascii_advance_[2][128] = {};
+  mutable double ascii_advance_[2][128] = {};
+  mutable bool ascii_known_[2] = {};
   mutable std::unordered_map<char32_t, double> other_advance_[2];
   int line_height_ = 16, ascent_ = 12;
 

@@ -177,6 +177,20 @@ TEST_F(QtLineEditorTest, AClickPutsTheCaretOnTheLineUnderThePointer) {
   EXPECT_TRUE(QtUser::HasFocus(form_->Rich1));
 }
 
+// The columns a click finds follow the font the box has now, also after
+// characters were measured in the old one.
+TEST_F(QtLineEditorTest, AClickAfterAFontChangeFindsTheColumnInTheNewFont) {
+  form_->Rich1->SetText(String(30, 'A'));
+  // Courier New at 15 pixels: 9 pixels a character, so 10 characters reach x = 92.
+  QtUser::ClickAt(form_->Rich1, 92, 8);
+  ExpectSelection(10, 0);
+  form_->Rich1->Font().SetHeight(-30);
+  QtUser::ProcessEvents();
+  // Twice as wide: the same point lies after 5.
+  QtUser::ClickAt(form_->Rich1, 92, 8);
+  ExpectSelection(5, 0);
+}
+
 struct Ink {
   int black = 0, red = 0, other = 0;
   int last_black_x = -1, first_red_x = 1 << 30, last_ink_x = -1;
