@@ -113,6 +113,13 @@ class Reader {
     }
   }
 
+  static int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+
   bool Peek(char c) {
     SkipBlank();
     return pos_ < text_.size() && text_[pos_] == c;
@@ -243,18 +250,21 @@ class Reader {
     } else if (c == '{') {
       ++pos_;
       v.kind = LayoutValue::Kind::Binary;
-      std::string hex;
+      // Pictures make up most of a layout's text: the digits are decoded as they come.
+      int high = -1;
       while (!Peek('}')) {
         if (pos_ >= text_.size()) Fail("unterminated binary data");
-        const char h = text_[pos_++];
-        if (!std::isxdigit(static_cast<unsigned char>(h))) Fail("hex digit expected in binary data");
-        hex += h;
+        const int digit = HexDigit(text_[pos_++]);
+        if (digit < 0) Fail("hex digit expected in binary data");
+        if (high < 0) {
+          high = digit;
+        } else {
+          v.text += static_cast<char>(high << 4 | digit);
+          high = -1;
+        }
       }
       ++pos_;
-      if (hex.size() % 2) Fail("odd number of hex digits in binary data");
-      for (std::size_t i = 0; i < hex.size(); i += 2) {
-        v.text += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-      }
+      if (high >= 0) Fail("odd number of hex digits in binary data");
     } else if (c == '$') {
       ++pos_;
       const auto start = pos_;
