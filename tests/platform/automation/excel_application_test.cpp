@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,30 @@ struct Export {
     app.Clear();
   }
 };
+
+// Whether the process has the workbook writer's library mapped.
+bool WriterMapped() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("libxlsxwriter") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Read before any test runs.
+const bool kWriterMappedAtStart = WriterMapped();
+
+// The workbook writer comes with the first export, not with the process: it
+// and the libraries it needs would otherwise load with every start.
+TEST(ExcelApplicationTest, TheWorkbookWriterLoadsWithTheFirstExport) {
+  EXPECT_FALSE(kWriterMappedAtStart);
+  WorkbookDesk desk;
+  Export e;
+  e.Set(1, 1, "loaded");
+  e.Release();
+  EXPECT_TRUE(WriterMapped());
+  EXPECT_EQ(ReadXlsx(desk.opener->opened.at(0)).at(0).Text(1, 1), "loaded");
+}
 
 // Texts that a spreadsheet would take for a formula, a number, a date or a
 // Boolean stay texts; blanks, XML characters and non-ASCII survive; invalid
