@@ -3,9 +3,11 @@
 #include "platform/qt/qt_widgetset.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QPrinter>
 #include <QScreen>
@@ -35,6 +37,21 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 int g_teardown = 0;
 bool g_first_paint_seen = false;
+
+// The format a picture's first bytes announce, read with that format's reader
+// alone: left to guess, Qt loads every image plugin it has to ask each one first.
+QImage ReadPicture(const std::string& bytes) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const char* format = bytes.starts_with("\x89PNG\r\n\x1a\n") ? "png" : bytes.starts_with("BM") ? "bmp" : nullptr;
+  if (format) {
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+  }
+  return reader.read();
+}
 
 bool EnvSet(const char* name) {
   const char* value = std::getenv(name);
@@ -75,10 +92,8 @@ class QtWidgetset final : public ws::Widgetset {
   }
 
   std::unique_ptr<ws::PaintDevice> LoadImage(const std::string& bytes) override {
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))) {
-      return nullptr;
-    }
+    QImage image = ReadPicture(bytes);
+    if (image.isNull()) return nullptr;
     return std::make_unique<QtImageDevice>(std::move(image));
   }
 

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/automation/ole_automation.h"
 #include "support/full_file_system.h"
+#include "support/mapped_files.h"
 #include "workbook_desk.h"
 #include "xlsx_reader.h"
 
@@ -41,14 +41,7 @@ struct Export {
   }
 };
 
-// Whether the process has the workbook writer's library mapped.
-bool WriterMapped() {
-  std::ifstream maps("/proc/self/maps");
-  for (std::string line; std::getline(maps, line);) {
-    if (line.find("libxlsxwriter") != std::string::npos) return true;
-  }
-  return false;
-}
+bool WriterMapped() { return !testing::MappedFiles("libxlsxwriter").empty(); }
 
 // Read before any test runs.
 const bool kWriterMappedAtStart = WriterMapped();

@@ -9,6 +9,7 @@
 
 #include "platform/qt/qt_user.h"
 #include "command_output.h"
+#include "support/mapped_files.h"
 #include "platform/qt/qt_widgetset.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/layout_reader.h"
@@ -607,6 +608,31 @@ TEST(QtPaintDeviceTest, RectangleAndLineLeaveTheirFarEdges) {
   EXPECT_EQ(image->Pixel(8, 3), 0xFFFFFFu);
   EXPECT_EQ(image->Pixel(7, 7), 0u);
   EXPECT_EQ(image->Pixel(6, 6), 0xFFFFFFu);
+}
+
+// A PNG or BMP picture is read by Qt's own reader for its format: asked to
+// guess, Qt loads every image plugin there is first (start-up time).
+TEST(QtPaintDeviceTest, PngAndBmpPicturesLoadNoImagePlugin) {
+  // 2 x 1 pixels, red then blue, in both formats.
+  const std::string png(
+      "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x01\x08\x02\0\0\0\x7b\x40\xe8\xdd\0\0\0\x0dIDAT"
+      "\x78\x9c\x63\xf8\xcf\x00\x04\xff\x01\x07\x00\x01\xff\xe2\x23\x9e\x59\0\0\0\0IEND\xae\x42\x60\x82",
+      70);
+  const std::string bmp(
+      "BM\x3e\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x08\0\0\0"
+      "\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\0\0\xff\xff\0\0\0\0",
+      62);
+  auto& desktop = Desktop();
+  const auto plugins_before = testing::MappedFiles("/imageformats/");
+  for (const std::string* bytes : {&png, &bmp}) {
+    SCOPED_TRACE(bytes->substr(1, 3));
+    const auto picture = desktop.LoadImage(*bytes);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Extent().width, 2);
+    EXPECT_EQ(picture->Pixel(0, 0), 0x0000FFu);
+    EXPECT_EQ(picture->Pixel(1, 0), 0xFF0000u);
+  }
+  EXPECT_EQ(testing::MappedFiles("/imageformats/"), plugins_before);
 }
 
 // The font map is built into the program: run from a copy with the checkout out
