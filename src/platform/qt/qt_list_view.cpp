@@ -199,6 +199,7 @@ class ListPeerImpl final : public QtControl, public ws::ListPeer {
     dirty_ = false;
     const int before = model_.Count();
     model_.Sync();
+    if (shown_unknown_) ApplyShownLength();
     if (model_.Count() != before) {
       // A reset drops the selection: show the class library's again.
       if (index_ >= 0 && index_ < model_.Count()) {
@@ -215,17 +216,25 @@ class ListPeerImpl final : public QtControl, public ws::ListPeer {
     UpdateLock lock(updating_);
     const QFontMetrics metrics(view()->font());
     model_.SetRowSize(std::max(1, extent_), std::max(13, metrics.height()));
-    // The narrowest printable character sets how many can fit.
-    narrowest_ = metrics.horizontalAdvance(QChar(' '));
-    for (char16_t c = 0x21; c < 0x7F; ++c) narrowest_ = std::min(narrowest_, metrics.horizontalAdvance(QChar(c)));
+    narrowest_ = 0;
     ApplyShownLength();
     if (index_ >= 0 && index_ < model_.Count()) {
       view()->selectionModel()->setCurrentIndex(model_.index(index_), QItemSelectionModel::ClearAndSelect);
     }
   }
 
+  // Measured once there are rows: a window's lists start empty, and measuring
+  // loads the glyphs of every printable character.
   void ApplyShownLength() {
     if (!widget_) return;
+    shown_unknown_ = model_.Count() == 0;
+    if (shown_unknown_) return;
+    if (narrowest_ == 0) {
+      // The narrowest printable character sets how many can fit.
+      const QFontMetrics metrics(view()->font());
+      narrowest_ = metrics.horizontalAdvance(QChar(' '));
+      for (char16_t c = 0x21; c < 0x7F; ++c) narrowest_ = std::min(narrowest_, metrics.horizontalAdvance(QChar(c)));
+    }
     const int width = std::max(extent_, view()->width());
     model_.SetShownLength(width / std::max(1, narrowest_) + 2);
   }
@@ -233,7 +242,8 @@ class ListPeerImpl final : public QtControl, public ws::ListPeer {
   SourceModel model_;
   int index_ = -1;
   int extent_ = 0;
-  int narrowest_ = 1;
+  int narrowest_ = 0;  // 0 until measured
+  bool shown_unknown_ = true;
   bool dirty_ = false, flush_posted_ = false;
   bool pressed_ = false, changed_by_press_ = false;
 };

@@ -396,6 +396,24 @@ TEST_F(QtWidgetsetTest, LongRowsReachTheViewCutToWhatShows) {
   EXPECT_GT(QtUser::ListRowText(form_->List1, 0).size(), 300u);
 }
 
+// A list that is empty when it is shown (the windows' result lists) measures
+// what its rows can show when rows come, and cuts them as a filled list does.
+TEST_F(QtWidgetsetTest, AListShownEmptyCutsTheRowsThatComeLater) {
+  auto owned = std::make_unique<TListBox>(form_);
+  TListBox* list = owned.get();
+  form_->InsertComponent(std::move(owned));
+  list->SetBounds(8, 120, 100, 60);
+  list->SetParent(form_);
+  QtUser::ProcessEvents();
+  std::string row;
+  for (int i = 0; i < 10'000; ++i) row += "ACGT";
+  list->Items()->AssignRows(2, [&](int) { return row; });
+  QtUser::ProcessEvents();
+  const std::string shown = QtUser::ListRowText(list, 0);
+  EXPECT_LT(shown.size(), 200u);
+  EXPECT_EQ(shown, row.substr(0, shown.size()));
+}
+
 // A record's title keeps the line break before its name; a list row that
 // quotes it still shows on one line, whole.
 TEST_F(QtWidgetsetTest, AListRowWithALineBreakShowsOnOneLine) {
