@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "platform/gdiplus/smooth_gdip.h"
 #include "platform/headless/raster_image.h"
@@ -324,6 +325,43 @@ TEST(RasterPathGradient, SurroundColoursMixAlongTheBoundary) {
   EXPECT_PIXEL(c.device, 99, 1, Mix(0xFF808080, 0xFF00FF00, 0.98), kGradient);
   EXPECT_PIXEL(c.device, 50, 1, Mix(0xFF808080, Mix(0xFFFF0000, 0xFF00FF00, 0.5), 0.98), kGradient);
   EXPECT_PIXEL(c.device, 50, 50, 0xFF808080, kGradient);
+}
+
+// Gradients drawn one after the other that differ in a single colour or blend
+// position each shade by their own, whatever was shaded before them.
+TEST(RasterPathGradient, GradientsDifferingInOneColourOrPositionShadeByTheirOwn) {
+  const ARGB shadow = 0xFF4B4B4B;  // 180 of black over white
+  const ARGB black180 = MakeColor(180, 0, 0, 0);
+  const struct {
+    const char* name;
+    ARGB centre;
+    std::vector<ARGB> blend;  // a preset blend when not empty
+    std::vector<REAL> positions;
+    int probe_y;
+    ARGB expected;
+  } rows[] = {
+      {"red centre", 0xFFFF0000, {}, {}, 60, 0xFFFF0000},
+      {"green centre", 0xFF00FF00, {}, {}, 60, 0xFF00FF00},
+      {"blend from a tenth", 0, {0, black180, black180}, {0, 0.1f, 1}, 20, shadow},
+      {"blend from a half", 0, {0, black180, black180}, {0, 0.5f, 1}, 20, Mix(kWhite, shadow, 0.4)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Canvas c(120, 120);
+    TGPGraphicsPath path;
+    path.AddRectangle(MakeRect(10, 10, 100, 100));
+    TGPPathGradientBrush brush(&path);
+    if (row.blend.empty()) {
+      brush.SetCenterColor(row.centre);
+      ARGB surround[] = {0xFF0000FF};
+      int count = 1;
+      brush.SetSurroundColors(surround, count);
+    } else {
+      brush.SetInterpolationColors(row.blend.data(), row.positions.data(), static_cast<int>(row.blend.size()));
+    }
+    c.graphics.FillPath(&brush, &path);
+    EXPECT_PIXEL(c.device, 60, row.probe_y, row.expected, kGradient);
+  }
 }
 
 // Hatches and textures -------------------------------------------------------------------------
