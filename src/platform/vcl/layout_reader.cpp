@@ -250,17 +250,23 @@ class Reader {
     } else if (c == '{') {
       ++pos_;
       v.kind = LayoutValue::Kind::Binary;
-      // Pictures make up most of a layout's text: the digits are decoded as they come.
+      // Pictures make up most of a layout's text: the digits are decoded as they
+      // come, a line's run at a time.
       int high = -1;
       while (!Peek('}')) {
         if (pos_ >= text_.size()) Fail("unterminated binary data");
-        const int digit = HexDigit(text_[pos_++]);
-        if (digit < 0) Fail("hex digit expected in binary data");
-        if (high < 0) {
-          high = digit;
-        } else {
-          v.text += static_cast<char>(high << 4 | digit);
-          high = -1;
+        const std::size_t run = pos_;
+        for (int digit; pos_ < text_.size() && (digit = HexDigit(text_[pos_])) >= 0; ++pos_) {
+          if (high < 0) {
+            high = digit;
+          } else {
+            v.text += static_cast<char>(high << 4 | digit);
+            high = -1;
+          }
+        }
+        if (pos_ == run) {
+          ++pos_;
+          Fail("hex digit expected in binary data");
         }
       }
       ++pos_;
