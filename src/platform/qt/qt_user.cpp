@@ -29,6 +29,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -408,6 +410,9 @@ void QtUser::PressArrow(TUpDown* updown, int direction) {
 void QtUser::CloseWindow(TCustomForm* form) { WidgetOf(form)->close(); }
 
 std::string QtUser::DrawnFamily(const std::string& family) { return FromQ(QFontInfo(QFont(ToQ(family))).family()); }
+
+int QtUser::PaintWorkers() { return QThreadPool::globalInstance()->maxThreadCount(); }
+int QtUser::Cores() { return QThread::idealThreadCount(); }
 
 void QtUser::AnswerNextMessage(int answer) {
   g_message_caption.clear();

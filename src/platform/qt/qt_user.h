@@ -105,6 +105,10 @@ class QtUser {
 
   // The family Qt draws a font of this name with (after the font map's aliases).
   static std::string DrawnFamily(const std::string& family);
+  // How many threads Qt's raster engine may spread a fill over, and how many
+  // cores it would use by default.
+  static int PaintWorkers();
+  static int Cores();
 
   // Handles pending events; also lays out and paints what is due.
   static void ProcessEvents();

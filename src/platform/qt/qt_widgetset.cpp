@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QScreen>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -37,6 +39,7 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 int g_teardown = 0;
 bool g_first_paint_seen = false;
+bool g_paint_workers_limited = false;
 
 // The format a picture's first bytes announce, read with that format's reader
 // alone: left to guess, Qt loads every image plugin it has to ask each one first.
@@ -286,6 +289,11 @@ long long MillisecondsSinceExec() {
 void NoteFirstPaint(QWidget* window) {
   if (g_first_paint_seen) return;
   g_first_paint_seen = true;
+  if (g_paint_workers_limited) {
+    // Once this paint is done, large fills may spread over every core again.
+    g_paint_workers_limited = false;
+    QTimer::singleShot(0, [] { QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount()); });
+  }
   const auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
   const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
   if (EnvSet("QUENVAR_REPORT_FIRST_PAINT")) {
@@ -324,6 +332,12 @@ std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, Display
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+    // Qt's raster engine hands every fill of more than about a hundred spans
+    // (gradients, scroll bars, gradient text) to its global thread pool. Until
+    // the first window has painted, one worker takes them, rather than a
+    // thread started per core for the few hundred small fills of the start.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    g_paint_workers_limited = true;
   }
   return std::make_unique<QtWidgetset>(std::move(app));
 }

@@ -414,6 +414,14 @@ TEST_F(QtWidgetsetTest, AListShownEmptyCutsTheRowsThatComeLater) {
   EXPECT_EQ(shown, row.substr(0, shown.size()));
 }
 
+// The start's fills go to one worker thread; once a window has painted, large
+// fills may spread over every core again.
+TEST_F(QtWidgetsetTest, OnceAWindowHasPaintedFillsMaySpreadOverEveryCore) {
+  QtUser::PaintWindow(form_);
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::PaintWorkers(), QtUser::Cores());
+}
+
 // A record's title keeps the line break before its name; a list row that
 // quotes it still shows on one line, whole.
 TEST_F(QtWidgetsetTest, AListRowWithALineBreakShowsOnOneLine) {
