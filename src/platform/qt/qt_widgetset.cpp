@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QImage>
 #include <QImageReader>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -63,7 +65,8 @@ bool EnvSet(const char* name) {
 
 class QtWidgetset final : public ws::Widgetset {
  public:
-  explicit QtWidgetset(std::unique_ptr<QApplication> app) : app_(std::move(app)) {
+  QtWidgetset(std::unique_ptr<QApplication> app, std::jthread font_database)
+      : app_(std::move(app)), font_database_(std::move(font_database)) {
     if (const char* pdf = std::getenv("QUENVAR_PRINT_PDF"); pdf && *pdf) pdf_path_ = pdf;
   }
 
@@ -78,6 +81,8 @@ class QtWidgetset final : public ws::Widgetset {
   }
 
   std::unique_ptr<ws::FormPeer> CreateForm(const std::string& name, ws::PeerListener* listener, bool) override {
+    // Widgets measure text from here on: the font database is complete.
+    if (font_database_.joinable()) font_database_.join();
     return CreateFormPeer(name, listener);
   }
 
@@ -175,6 +180,7 @@ class QtWidgetset final : public ws::Widgetset {
   }
 
   std::unique_ptr<QApplication> app_;  // null when the application object existed before
+  std::jthread font_database_;          // filling Qt's font database; ends before app_
   std::unique_ptr<QPrinter> printer_;
   std::string pdf_path_;
   int documents_ = 0;  // printed since the last print dialog (or SetPrintToPdf)
@@ -318,8 +324,11 @@ void NoteFirstPaint(QWidget* window) {
 
 std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, DisplayExit no_display) {
   std::unique_ptr<QApplication> app;
+  std::jthread font_database;
   if (!QCoreApplication::instance()) {
-    UseProjectFontMap();
+    // Parsing the font map and connecting to the display need nothing from each
+    // other, and Qt reads fontconfig only once text is measured: both go at once.
+    std::jthread font_map(UseProjectFontMap);
     // The windows keep their menus, as the original's do: asking the desktop
     // for a global menu bar would open a D-Bus session at start for nothing.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -327,6 +336,7 @@ std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, Display
       const PlatformFailureExit guard(no_display);
       app = std::make_unique<QApplication>(argc, argv);
     }
+    font_map.join();
     // The classic small sizes (21-pixel edits, 40-pixel toggles) draw unclipped in Fusion.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QFont font(QStringLiteral("Tahoma"));
@@ -338,8 +348,11 @@ std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, Display
     // thread started per core for the few hundred small fills of the start.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     g_paint_workers_limited = true;
+    // Qt's font database (every installed face, from fontconfig) fills while
+    // the windows read their layouts; the first form's peer waits for it.
+    font_database = std::jthread([] { QFontDatabase::families(); });
   }
-  return std::make_unique<QtWidgetset>(std::move(app));
+  return std::make_unique<QtWidgetset>(std::move(app), std::move(font_database));
 }
 
 void SetPrintToPdf(ws::Widgetset& widgetset, const std::string& path) {
