@@ -1,6 +1,7 @@
 // Class-library layer: reader of the stored window layouts.
 #include "platform/vcl/layout_reader.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -113,11 +114,16 @@ class Reader {
     }
   }
 
+  // A hex digit's value, -1 for any other character.
   static int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    static constexpr auto kValues = [] {
+      std::array<signed char, 256> values{};
+      values.fill(-1);
+      for (int d = 0; d < 10; ++d) values['0' + d] = static_cast<signed char>(d);
+      for (int d = 0; d < 6; ++d) values['a' + d] = values['A' + d] = static_cast<signed char>(10 + d);
+      return values;
+    }();
+    return kValues[static_cast<unsigned char>(c)];
   }
 
   bool Peek(char c) {
