@@ -505,6 +505,11 @@ std::string QtUser::ListRowText(const TListBox* list, int row) {
   return FromQ(view->model()->data(view->model()->index(row, 0), Qt::DisplayRole).toString());
 }
 
+int QtUser::ListRowHeight(const TListBox* list) {
+  QListView* view = ListViewOf(list);
+  return view->visualRect(view->model()->index(0, 0)).height();
+}
+
 void QtUser::ProcessEvents() {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();

@@ -102,6 +102,8 @@ class QtUser {
   static int ListSelectedRow(const TListBox* list);
   // The text the list's view is given to draw for a row.
   static std::string ListRowText(const TListBox* list, int row);
+  // The height of the list's rows as shown, in pixels.
+  static int ListRowHeight(const TListBox* list);
 
   // The family Qt draws a font of this name with (after the font map's aliases).
   static std::string DrawnFamily(const std::string& family);

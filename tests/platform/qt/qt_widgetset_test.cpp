@@ -397,20 +397,30 @@ TEST_F(QtWidgetsetTest, LongRowsReachTheViewCutToWhatShows) {
 }
 
 // A list that is empty when it is shown (the windows' result lists) measures
-// what its rows can show when rows come, and cuts them as a filled list does.
-TEST_F(QtWidgetsetTest, AListShownEmptyCutsTheRowsThatComeLater) {
-  auto owned = std::make_unique<TListBox>(form_);
-  TListBox* list = owned.get();
-  form_->InsertComponent(std::move(owned));
-  list->SetBounds(8, 120, 100, 60);
-  list->SetParent(form_);
+// its rows when rows come: they are as high as in a list filled before it was
+// shown, in its font, and cut to what the list can show.
+TEST_F(QtWidgetsetTest, AListShownEmptyMeasuresAndCutsTheRowsThatComeLater) {
+  const auto add_list = [this](int top, int rows) {
+    auto owned = std::make_unique<TListBox>(form_);
+    TListBox* list = owned.get();
+    form_->InsertComponent(std::move(owned));
+    list->Font().SetHeight(-30);
+    list->Items()->AssignRows(rows, [](int) { return std::string("filled"); });
+    list->SetBounds(8, top, 100, 60);
+    list->SetParent(form_);
+    return list;
+  };
+  TListBox* filled = add_list(120, 2);
+  TListBox* empty = add_list(190, 0);
   QtUser::ProcessEvents();
   std::string row;
   for (int i = 0; i < 10'000; ++i) row += "ACGT";
-  list->Items()->AssignRows(2, [&](int) { return row; });
+  empty->Items()->AssignRows(2, [&](int) { return row; });
   QtUser::ProcessEvents();
-  const std::string shown = QtUser::ListRowText(list, 0);
-  EXPECT_LT(shown.size(), 200u);
+  EXPECT_GE(QtUser::ListRowHeight(filled), 30);
+  EXPECT_EQ(QtUser::ListRowHeight(empty), QtUser::ListRowHeight(filled));
+  const std::string shown = QtUser::ListRowText(empty, 0);
+  EXPECT_LT(shown.size(), 100u);
   EXPECT_EQ(shown, row.substr(0, shown.size()));
 }
 
