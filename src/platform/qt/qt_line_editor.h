@@ -145,7 +145,10 @@ class LineEditor final : public QAbstractScrollArea {
   double LineWidth(int line);
   void ForgetWidths() { widths_.assign(line_starts_.size(), -1); }
   void RecountWidest();
-  int LineHeight() const { return line_height_; }
+  // The font's line height and ascent, measured on first need: an empty box
+  // that has not the focus draws no line and needs no font.
+  int LineHeight() const;
+  int Ascent() const;
   int VisibleLines() const;
   double ScrollX() const;
   void UpdateScrollBars();
@@ -190,7 +193,7 @@ class LineEditor final : public QAbstractScrollArea {
   mutable double ascii_advance_[2][128] = {};
   mutable bool ascii_known_[2] = {};
   mutable std::unordered_map<char32_t, double> other_advance_[2];
-  int line_height_ = 16, ascent_ = 12;
+  mutable int line_height_ = 0, ascent_ = 0;  // 0 until measured
 
   std::unordered_map<int, LineGeometry> geometry_;  // long lines only
   // Each line's width once measured (long lines only), -1 before: the widest
