@@ -6,7 +6,6 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFontDatabase>
 #include <QImage>
 #include <QImageReader>
 #include <QMenu>
@@ -65,8 +64,7 @@ bool EnvSet(const char* name) {
 
 class QtWidgetset final : public ws::Widgetset {
  public:
-  QtWidgetset(std::unique_ptr<QApplication> app, std::jthread font_database)
-      : app_(std::move(app)), font_database_(std::move(font_database)) {
+  explicit QtWidgetset(std::unique_ptr<QApplication> app) : app_(std::move(app)) {
     if (const char* pdf = std::getenv("QUENVAR_PRINT_PDF"); pdf && *pdf) pdf_path_ = pdf;
   }
 
@@ -81,8 +79,6 @@ class QtWidgetset final : public ws::Widgetset {
   }
 
   std::unique_ptr<ws::FormPeer> CreateForm(const std::string& name, ws::PeerListener* listener, bool) override {
-    // Widgets measure text from here on: the font database is complete.
-    if (font_database_.joinable()) font_database_.join();
     return CreateFormPeer(name, listener);
   }
 
@@ -180,7 +176,6 @@ class QtWidgetset final : public ws::Widgetset {
   }
 
   std::unique_ptr<QApplication> app_;  // null when the application object existed before
-  std::jthread font_database_;          // filling Qt's font database; ends before app_
   std::unique_ptr<QPrinter> printer_;
   std::string pdf_path_;
   int documents_ = 0;  // printed since the last print dialog (or SetPrintToPdf)
@@ -324,7 +319,6 @@ void NoteFirstPaint(QWidget* window) {
 
 std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, DisplayExit no_display) {
   std::unique_ptr<QApplication> app;
-  std::jthread font_database;
   if (!QCoreApplication::instance()) {
     // Parsing the font map and connecting to the display need nothing from each
     // other, and Qt reads fontconfig only once text is measured: both go at once.
@@ -348,11 +342,8 @@ std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, Display
     // thread started per core for the few hundred small fills of the start.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     g_paint_workers_limited = true;
-    // Qt's font database (every installed face, from fontconfig) fills while
-    // the windows read their layouts; the first form's peer waits for it.
-    font_database = std::jthread([] { QFontDatabase::families(); });
   }
-  return std::make_unique<QtWidgetset>(std::move(app), std::move(font_database));
+  return std::make_unique<QtWidgetset>(std::move(app));
 }
 
 void SetPrintToPdf(ws::Widgetset& widgetset, const std::string& path) {
