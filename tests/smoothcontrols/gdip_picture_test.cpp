@@ -14,6 +14,7 @@
 #include "platform/gdiplus/raster_device.h"
 #include "smoothcontrols/gdip_fill.h"
 #include "support/headless_fixture.h"
+#include "support/mapped_files.h"
 
 namespace quenvar::testing {
 namespace {
@@ -69,6 +70,28 @@ TEST(GDIPPictureTest, LoadFromStreamTakesEveryFormat) {
     std::ostringstream out;
     p.SaveToStream(&out);
     EXPECT_EQ(out.str(), bytes);
+  }
+}
+
+// Each format is read by its own reader: asked to guess, Qt would load every
+// image plugin there is first, which start-up pays for with the windows' pictures.
+TEST(GDIPPictureTest, LoadingAFormatLoadsNoOtherFormatsPlugin) {
+  const struct {
+    const char* name;
+    const char* plugin;  // the one image plugin that may come with it
+  } rows[] = {{"pattern.png", ""}, {"pattern.bmp", ""}, {"pattern.gif", "libqgif"}, {"pattern.jpg", "libqjpeg"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto before = MappedFiles("/imageformats/");
+    TGDIPPicture p;
+    const std::string bytes = ImageBytes(row.name);
+    std::istringstream in(bytes);
+    p.LoadFromStream(&in);
+    EXPECT_EQ(p.Width(), 6);
+    for (const auto& file : MappedFiles("/imageformats/")) {
+      const bool allowed = before.count(file) > 0 || (*row.plugin && file.find(row.plugin) != std::string::npos);
+      EXPECT_TRUE(allowed) << file;
+    }
   }
 }
 

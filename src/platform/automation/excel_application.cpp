@@ -1,6 +1,7 @@
 // The "Excel.Application" stand-in over libxlsxwriter (constant-memory mode).
 #include "platform/automation/excel_application.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -74,6 +75,47 @@ std::size_t CheckUtf8(const String& text, String& fixed) {
   return characters;
 }
 
+// libxlsxwriter, opened with the first spreadsheet program: linked, it and the
+// compression and cryptography libraries it needs would load with every start.
+struct XlsxWriter {
+  decltype(&::workbook_new_opt) workbook_new_opt = nullptr;
+  decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+  decltype(&::workbook_close) workbook_close = nullptr;
+  decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+  decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
+  decltype(&::worksheet_write_boolean) worksheet_write_boolean = nullptr;
+  decltype(&::lxw_strerror) lxw_strerror = nullptr;
+  String failure;  // why it could not be opened; empty when it was
+};
+
+template <class F>
+void Bind(void* library, const char* name, F& function, String& failure) {
+  function = reinterpret_cast<F>(dlsym(library, name));
+  if (!function && failure.empty()) failure = String(QUENVAR_XLSXWRITER_LIBRARY) + " has no " + name;
+}
+
+// Opened once and kept for the rest of the process.
+const XlsxWriter& Xlsx() {
+  static const XlsxWriter xlsx = [] {
+    XlsxWriter x;
+    void* library = dlopen(QUENVAR_XLSXWRITER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      const char* why = dlerror();
+      x.failure = why ? why : QUENVAR_XLSXWRITER_LIBRARY " cannot be opened";
+      return x;
+    }
+    Bind(library, "workbook_new_opt", x.workbook_new_opt, x.failure);
+    Bind(library, "workbook_add_worksheet", x.workbook_add_worksheet, x.failure);
+    Bind(library, "workbook_close", x.workbook_close, x.failure);
+    Bind(library, "worksheet_write_string", x.worksheet_write_string, x.failure);
+    Bind(library, "worksheet_write_number", x.worksheet_write_number, x.failure);
+    Bind(library, "worksheet_write_boolean", x.worksheet_write_boolean, x.failure);
+    Bind(library, "lxw_strerror", x.lxw_strerror, x.failure);
+    return x;
+  }();
+  return xlsx;
+}
+
 struct Session;
 
 struct Sheet {
@@ -90,7 +132,7 @@ struct Book {
   std::shared_ptr<Sheet> AddSheet() {
     auto sheet = std::make_shared<Sheet>();
     sheet->name = "Sheet" + std::to_string(sheets.size() + 1);
-    sheet->worksheet = workbook_add_worksheet(workbook, sheet->name.c_str());
+    sheet->worksheet = Xlsx().workbook_add_worksheet(workbook, sheet->name.c_str());
     if (!sheet->worksheet) OleError("The worksheet could not be added");
     sheets.push_back(sheet);
     return sheet;
@@ -117,7 +159,7 @@ struct Session {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = book->folder.data();
-    book->workbook = workbook_new_opt(book->path.c_str(), &options);
+    book->workbook = Xlsx().workbook_new_opt(book->path.c_str(), &options);
     if (!book->workbook) {
       ::unlink(book->path.c_str());
       OleError("The workbook " + book->path + " could not be made");
@@ -154,7 +196,7 @@ struct Session {
     String failure;
     std::vector<String> saved;
     for (const auto& book : books) {
-      const lxw_error error = workbook_close(book->workbook);
+      const lxw_error error = Xlsx().workbook_close(book->workbook);
       book->workbook = nullptr;
       if (error == LXW_NO_ERROR) {
         saved.push_back(book->path);
@@ -162,7 +204,7 @@ struct Session {
       }
       // What a failed save wrote (the reserved empty file at least) is no workbook.
       ::unlink(book->path.c_str());
-      if (failure.empty()) failure = "The workbook " + book->path + " could not be saved: " + lxw_strerror(error);
+      if (failure.empty()) failure = "The workbook " + book->path + " could not be saved: " + Xlsx().lxw_strerror(error);
     }
     if (visible) {
       for (const String& path : saved) {
@@ -219,13 +261,13 @@ class CellsObject final : public Dispatch {
         OleError("A cell holds at most " + std::to_string(kCellCharacters) + " characters; this text has " +
                  std::to_string(characters));
       }
-      error = worksheet_write_string(sheet_->worksheet, row, col, fixed.empty() ? text.c_str() : fixed.c_str(), nullptr);
+      error = Xlsx().worksheet_write_string(sheet_->worksheet, row, col, fixed.empty() ? text.c_str() : fixed.c_str(), nullptr);
     } else if (value.IsBool()) {
-      error = worksheet_write_boolean(sheet_->worksheet, row, col, value.AsBool(), nullptr);
+      error = Xlsx().worksheet_write_boolean(sheet_->worksheet, row, col, value.AsBool(), nullptr);
     } else {
-      error = worksheet_write_number(sheet_->worksheet, row, col, value.AsDouble(), nullptr);
+      error = Xlsx().worksheet_write_number(sheet_->worksheet, row, col, value.AsDouble(), nullptr);
     }
-    if (error != LXW_NO_ERROR) OleError(String("The cell could not be written: ") + lxw_strerror(error));
+    if (error != LXW_NO_ERROR) OleError(String("The cell could not be written: ") + Xlsx().lxw_strerror(error));
     sheet_->row = row_;
   }
 
@@ -374,6 +416,9 @@ class ApplicationObject final : public Dispatch {
 }  // namespace
 
 std::shared_ptr<Dispatch> CreateExcelApplication() {
+  if (const String& failure = Xlsx().failure; !failure.empty()) {
+    OleError("Invalid class string: the workbook writer cannot be loaded (" + failure + ")");
+  }
   auto session = std::make_shared<Session>();
   session->opener = CurrentDocumentOpener();
   if (!session->opener->CanOpen(kXlsxMimeType)) {

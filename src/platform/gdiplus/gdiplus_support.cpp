@@ -206,6 +206,19 @@ GUID RawFormatOf(const std::string& b) {
   return ImageFormatUndefined;
 }
 
+// Qt's name for a raw format, so that the reader is chosen by it: left to
+// guess, or even told a format it may guess from, Qt loads every image plugin
+// it has to ask each one first.
+const char* QtFormatOf(const GUID& raw) {
+  if (raw == ImageFormatPNG) return "png";
+  if (raw == ImageFormatBMP) return "bmp";
+  if (raw == ImageFormatJPEG || raw == ImageFormatEXIF) return "jpeg";
+  if (raw == ImageFormatGIF) return "gif";
+  if (raw == ImageFormatTIFF) return "tiff";
+  if (raw == ImageFormatIcon) return "ico";
+  return nullptr;
+}
+
 std::uint32_t Le32(const std::string& b, std::size_t at) {
   return Le16(b, at) | static_cast<std::uint32_t>(Le16(b, at + 2)) << 16;
 }
@@ -271,16 +284,21 @@ std::shared_ptr<const ImageData> DecodeImage(const std::string& bytes) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
+  const GUID raw = RawFormatOf(bytes);
+  if (const char* format = QtFormatOf(raw)) {
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+  }
   // A declared size beyond any real picture is refused before memory is taken for it.
   const QSize declared = reader.size();
   if (declared.isValid() && static_cast<long long>(declared.width()) * declared.height() > (1LL << 26)) {
     return nullptr;
   }
-  if (IsCutShort(bytes, RawFormatOf(bytes))) return nullptr;
+  if (IsCutShort(bytes, raw)) return nullptr;
   QImage image;
   if (!reader.read(&image) || image.isNull()) return nullptr;
   auto out = std::make_shared<ImageData>();
-  out->raw_format = RawFormatOf(bytes);
+  out->raw_format = raw;
   out->format = DeclaredFormat(bytes, out->raw_format, image);
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
   out->width = argb.width();

@@ -47,7 +47,7 @@ ARGB PresetAt(const std::vector<ARGB>& colors, const std::vector<REAL>& position
 
 // Premultiplied colours by ratio s (0 at the centre, 1 on the boundary) for one
 // boundary colour.
-std::vector<std::uint32_t> Table(const GpPathGradient& g, ARGB boundary) {
+std::vector<std::uint32_t> MakeTable(const GpPathGradient& g, ARGB boundary) {
   std::vector<std::uint32_t> table(kSteps);
   const Rgba centre = Split(g.center_color), edge = Split(boundary);
   for (int i = 0; i < kSteps; ++i) {
@@ -57,6 +57,29 @@ std::vector<std::uint32_t> Table(const GpPathGradient& g, ARGB boundary) {
     table[i] = Premultiply(c);
   }
   return table;
+}
+
+// The same as MakeTable, kept: a window's buttons shade many gradients of a few
+// colour pairs (a glow strip alone is four), and a table costs more to make than
+// most shapes cost to shade.
+std::vector<std::uint32_t> Table(const GpPathGradient& g, ARGB boundary) {
+  struct Entry {
+    ARGB center, boundary;
+    std::vector<ARGB> preset_colors;
+    std::vector<REAL> preset_positions;
+    std::vector<std::uint32_t> table;
+  };
+  constexpr std::size_t kKept = 16;
+  thread_local std::vector<Entry> kept;
+  for (const Entry& e : kept) {
+    if (e.center == g.center_color && e.boundary == boundary && e.preset_colors == g.preset_colors &&
+        e.preset_positions == g.preset_positions) {
+      return e.table;
+    }
+  }
+  if (kept.size() == kKept) kept.erase(kept.begin());
+  kept.push_back({g.center_color, boundary, g.preset_colors, g.preset_positions, MakeTable(g, boundary)});
+  return kept.back().table;
 }
 
 int Index(double s) { return std::clamp(static_cast<int>(s * (kSteps - 1) + 0.5), 0, kSteps - 1); }

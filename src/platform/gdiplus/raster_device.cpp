@@ -257,6 +257,7 @@ QFont ToQFont(const GpFont& font, TextRenderingHint hint) {
 
 struct RasterDevice::Impl {
   QImage image;
+  QRect clip_box;  // null: the whole image
 
   // A painter with the state's antialiasing and clip; transform left to the caller.
   bool Begin(QPainter& p, const GraphicsState& s) {
@@ -270,6 +271,7 @@ struct RasterDevice::Impl {
       p.setClipPath(clip);
       p.setRenderHint(QPainter::Antialiasing, s.Antialiased());
     }
+    if (!clip_box.isNull()) p.setClipRect(clip_box, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     return true;
   }
 
@@ -301,6 +303,10 @@ RasterDevice::RasterDevice(std::uint32_t* bits, int width, int height, int bytes
 }
 
 RasterDevice::~RasterDevice() = default;
+
+void RasterDevice::ClipToBox(int x, int y, int width, int height) {
+  impl_->clip_box = QRect(x, y, width, height).intersected(impl_->image.rect());
+}
 
 int RasterDevice::Width() const { return impl_->image.width(); }
 int RasterDevice::Height() const { return impl_->image.height(); }
@@ -402,6 +408,12 @@ void RasterDevice::Impl::FillPathGradient(QPainter& p, const GraphicsState& s, c
   // unless it is too large to hold, when the visible part stands for it.
   if (clamp || static_cast<double>(box.width()) * box.height() > (1 << 24)) {
     box = box.intersected(QRect(0, 0, image.width(), image.height()).adjusted(-1, -1, 1, 1));
+  }
+  // Clamped, rows outside the clip box are not shaded: every row is shaded on
+  // its own, the same whichever rows the box holds. (A tile keeps its rows.)
+  if (clamp && !clip_box.isNull()) {
+    box.setTop(std::max(box.top(), clip_box.top()));
+    box.setBottom(std::min(box.bottom(), clip_box.bottom()));
   }
   if (box.isEmpty() || device_shape.isEmpty()) return;
   const QImage shade = ShadePathGradient(g, to_device, box);
@@ -624,6 +636,10 @@ std::unique_ptr<RasterDevice> MakeDeviceForPaintDevice(ws::PaintDevice& target) 
   // through a transparent image: what the graphics leaves alone keeps showing
   // what lies under it, as on a device context.
   auto device = std::make_unique<RasterDevice>(size.width, size.height, 0x00000000);
+  const ws::Rect clip = target.ClipBox();
+  if (clip.left > 0 || clip.top > 0 || clip.width < size.width || clip.height < size.height) {
+    device->ClipToBox(clip.left, clip.top, clip.width, clip.height);
+  }
   ReloadFromPaintDevice(*device, target);
   return device;
 }

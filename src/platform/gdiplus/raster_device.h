@@ -26,6 +26,10 @@ class RasterDevice final : public Device {
 
   int Width() const;
   int Height() const;
+  // Leaves out whatever would be drawn outside this box, as a device context's
+  // clip box (a paint's exposed rectangle) does; the pixels inside are drawn as
+  // without it.
+  void ClipToBox(int x, int y, int width, int height);
   void Clear(ARGB color);
   ARGB Pixel(int x, int y) const;    // not premultiplied; 0 outside
   std::vector<ARGB> Pixels() const;  // not premultiplied, row after row

@@ -315,15 +315,10 @@ void LineEditor::SetTextFont(const QFont& font) {
     fonts_[i].setUnderline(i & 2);
   }
   for (int bold = 0; bold < 2; ++bold) {
-    const QFontMetricsF metrics(fonts_[bold]);
-    for (char16_t c = 0; c < 128; ++c) {
-      ascii_advance_[bold][c] = metrics.horizontalAdvance(QChar(IsControl(c) ? u' ' : c));
-    }
+    ascii_known_[bold] = false;
     other_advance_[bold].clear();
   }
-  const QFontMetrics metrics(fonts_[0]);
-  line_height_ = std::max(1, metrics.height());
-  ascent_ = metrics.ascent();
+  line_height_ = 0;
   geometry_.clear();
   ForgetWidths();
   widest_known_ = false;
@@ -361,8 +356,31 @@ Look LineEditor::LookAt(int position) const {
   return after == spans_.begin() ? base_look_ : std::prev(after)->look;
 }
 
+int LineEditor::LineHeight() const {
+  if (line_height_ == 0) {
+    const QFontMetrics metrics(fonts_[0]);
+    line_height_ = std::max(1, metrics.height());
+    ascent_ = metrics.ascent();
+  }
+  return line_height_;
+}
+
+int LineEditor::Ascent() const {
+  LineHeight();
+  return ascent_;
+}
+
+const double* LineEditor::AsciiAdvances(bool bold) const {
+  double* table = ascii_advance_[bold];
+  if (ascii_known_[bold]) return table;
+  const QFontMetricsF metrics(fonts_[bold]);
+  for (char16_t c = 0; c < 128; ++c) table[c] = metrics.horizontalAdvance(QChar(IsControl(c) ? u' ' : c));
+  ascii_known_[bold] = true;
+  return table;
+}
+
 double LineEditor::AdvanceOf(char16_t c, bool bold) const {
-  if (c < 128) return ascii_advance_[bold][c];
+  if (c < 128) return AsciiAdvances(bold)[c];
   auto& cache = other_advance_[bold];
   if (auto found = cache.find(c); found != cache.end()) return found->second;
   const double advance = QFontMetricsF(fonts_[bold]).horizontalAdvance(QChar(c));
@@ -372,7 +390,7 @@ double LineEditor::AdvanceOf(char16_t c, bool bold) const {
 
 double LineEditor::Advance(int position, const Look& look) const {
   const QChar c = At(position);
-  if (c.unicode() < 128) return ascii_advance_[look.bold][c.unicode()];
+  if (c.unicode() < 128) return AsciiAdvances(look.bold)[c.unicode()];
   if (c.isLowSurrogate() && position > 0 && At(position - 1).isHighSurrogate()) return 0;
   if (c.isHighSurrogate() && position + 1 < TextSize() && At(position + 1).isLowSurrogate()) {
     const char32_t code = QChar::surrogateToUcs4(c, At(position + 1));
@@ -388,9 +406,10 @@ double LineEditor::Advance(int position, const Look& look) const {
 // The width of the characters [from, to), within one line.
 double LineEditor::Measure(int from, int to) const {
   double x = 0;
+  if (from >= to) return x;
   if (!bold_varies_) {
     const Look look{0, false, bold_all_};
-    const double* table = ascii_advance_[look.bold];
+    const double* table = AsciiAdvances(look.bold);
     if (shared_) {
       // An ASCII line's bytes, no line break among them.
       const int line = LineOf(from);
@@ -505,7 +524,11 @@ void LineEditor::RecountWidest() {
 
 int LineEditor::TopLine() const { return verticalScrollBar()->value(); }
 
-int LineEditor::VisibleLines() const { return std::max(1, (viewport()->height() - kTopMargin) / line_height_); }
+int LineEditor::VisibleLines() const {
+  // A text of one line never scrolls nor pages, whatever the font's height.
+  if (LineCount() <= 1) return 1;
+  return std::max(1, (viewport()->height() - kTopMargin) / LineHeight());
+}
 
 double LineEditor::ScrollX() const { return static_cast<double>(horizontalScrollBar()->value()) * h_unit_; }
 
@@ -548,7 +571,7 @@ void LineEditor::resizeEvent(QResizeEvent* event) {
 }
 
 int LineEditor::PositionAt(QPoint point) {
-  const int line = std::clamp(TopLine() + static_cast<int>(std::floor(double(point.y() - kTopMargin) / line_height_)),
+  const int line = std::clamp(TopLine() + static_cast<int>(std::floor(double(point.y() - kTopMargin) / LineHeight())),
                               0, LineCount() - 1);
   const double x = std::max(0.0, point.x() - kLeftMargin + ScrollX());
   return LineStart(line) + ColumnAt(line, x, true);
@@ -838,11 +861,11 @@ void LineEditor::timerEvent(QTimerEvent* event) {
 
 QRect LineEditor::CaretRect() {
   const int line = LineOf(caret_);
-  const int y = kTopMargin + (line - TopLine()) * line_height_;
+  const int y = kTopMargin + (line - TopLine()) * LineHeight();
   const double x = XOf(line, caret_ - LineStart(line)) - ScrollX() + kLeftMargin;
   // Far outside the box, a rectangle there is only ever clipped away.
   const int left = static_cast<int>(std::clamp(std::floor(x), -4.0, viewport()->width() + 4.0));
-  return {left, y, 1, line_height_};
+  return {left, y, 1, LineHeight()};
 }
 
 // ---------------------------------------------------------------- painting
@@ -853,10 +876,13 @@ void LineEditor::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QRect clip = event->rect();
   const int top = TopLine();
-  const int first = top + std::max(0, (clip.top() - kTopMargin) / line_height_);
-  const int last = std::min(LineCount() - 1, top + (clip.bottom() - kTopMargin) / line_height_);
+  // An empty text draws nothing but the caret.
+  const int last_line = TextSize() == 0 ? -1 : LineCount() - 1;
+  const int height = last_line < 0 ? 1 : LineHeight();
+  const int first = top + std::max(0, (clip.top() - kTopMargin) / height);
+  const int last = std::min(last_line, top + (clip.bottom() - kTopMargin) / height);
   for (int line = first; line <= last; ++line) {
-    PaintLine(painter, line, kTopMargin + (line - top) * line_height_, clip.left(), clip.right());
+    PaintLine(painter, line, kTopMargin + (line - top) * height, clip.left(), clip.right());
   }
   if (hasFocus() && caret_shown_) {
     const QRect caret = CaretRect();
@@ -877,8 +903,8 @@ void LineEditor::PaintLine(QPainter& painter, int line, int y, int clip_left, in
   if (from < to && from <= end && to > start) {
     const int a = std::max(from, start), b = std::min(to, end);
     double xa = XOf(line, a - start), xb = XOf(line, b - start);
-    if (to > end) xb += ascii_advance_[0][' '];  // the line break, selected
-    painter.fillRect(QRectF(QPointF(shown_x(xa), y), QPointF(shown_x(xb), y + line_height_)),
+    if (to > end) xb += AsciiAdvances(false)[' '];  // the line break, selected
+    painter.fillRect(QRectF(QPointF(shown_x(xa), y), QPointF(shown_x(xb), y + LineHeight())),
                      palette().color(QPalette::Highlight));
   }
   int position = start + ColumnAt(line, left, false);
@@ -905,7 +931,7 @@ void LineEditor::PaintLine(QPainter& painter, int line, int y, int clip_left, in
     if (i < end && At(i).isLowSurrogate() && i > position) run += At(i++);
     painter.setFont(FontFor(look));
     painter.setPen(selected ? palette().color(QPalette::HighlightedText) : ToQColor(look.color));
-    painter.drawText(QPointF(x - scroll, y + ascent_), run);
+    painter.drawText(QPointF(x - scroll, y + Ascent()), run);
     x += width;
     position = i;
   }

@@ -134,6 +134,9 @@ class LineEditor final : public QAbstractScrollArea {
   // ---- geometry
   double Advance(int position, const Look& look) const;
   double AdvanceOf(char16_t c, bool bold) const;
+  // The advances of the ASCII characters in one weight, measured on first need:
+  // a window's editors start plain and mostly empty.
+  const double* AsciiAdvances(bool bold) const;
   double Measure(int from, int to) const;
   double XOf(int line, int column);
   int ColumnAt(int line, double x, bool nearest);
@@ -142,7 +145,10 @@ class LineEditor final : public QAbstractScrollArea {
   double LineWidth(int line);
   void ForgetWidths() { widths_.assign(line_starts_.size(), -1); }
   void RecountWidest();
-  int LineHeight() const { return line_height_; }
+  // The font's line height and ascent, measured on first need: an empty box
+  // that has not the focus draws no line and needs no font.
+  int LineHeight() const;
+  int Ascent() const;
   int VisibleLines() const;
   double ScrollX() const;
   void UpdateScrollBars();
@@ -184,9 +190,10 @@ class LineEditor final : public QAbstractScrollArea {
   bool bold_all_ = false;     // otherwise, whether everything is bold
 
   QFont fonts_[4];  // plain, bold, underlined, bold underlined
-  double ascii_advance_[2][128] = {};
+  mutable double ascii_advance_[2][128] = {};
+  mutable bool ascii_known_[2] = {};
   mutable std::unordered_map<char32_t, double> other_advance_[2];
-  int line_height_ = 16, ascent_ = 12;
+  mutable int line_height_ = 0, ascent_ = 0;  // 0 until measured
 
   std::unordered_map<int, LineGeometry> geometry_;  // long lines only
   // Each line's width once measured (long lines only), -1 before: the widest

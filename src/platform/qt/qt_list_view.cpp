@@ -34,6 +34,7 @@ class SourceModel final : public QAbstractListModel {
 
   void SetSource(const ws::ListSource* source) { source_ = source; }
   int Count() const { return count_; }
+  int SourceCount() const { return source_ ? source_->Count() : 0; }
 
   // Brings the model in step with the source: a reset when the count changed,
   // otherwise a repaint of the rows.
@@ -198,7 +199,9 @@ class ListPeerImpl final : public QtControl, public ws::ListPeer {
     if (!widget_) return;
     dirty_ = false;
     const int before = model_.Count();
+    if (rows_unmeasured_) ApplyRowSize();
     model_.Sync();
+    if (shown_unknown_) ApplyShownLength();
     if (model_.Count() != before) {
       // A reset drops the selection: show the class library's again.
       if (index_ >= 0 && index_ < model_.Count()) {
@@ -210,22 +213,33 @@ class ListPeerImpl final : public QtControl, public ws::ListPeer {
     }
   }
 
+  // Rows are measured once there are rows: a window's lists start empty, and
+  // measuring loads the list's font, which an empty list never draws.
   void ApplyRowSize() {
     if (!widget_) return;
+    narrowest_ = 0;
+    rows_unmeasured_ = model_.SourceCount() == 0 && model_.Count() == 0;
+    if (rows_unmeasured_) return;
     UpdateLock lock(updating_);
     const QFontMetrics metrics(view()->font());
     model_.SetRowSize(std::max(1, extent_), std::max(13, metrics.height()));
-    // The narrowest printable character sets how many can fit.
-    narrowest_ = metrics.horizontalAdvance(QChar(' '));
-    for (char16_t c = 0x21; c < 0x7F; ++c) narrowest_ = std::min(narrowest_, metrics.horizontalAdvance(QChar(c)));
     ApplyShownLength();
     if (index_ >= 0 && index_ < model_.Count()) {
       view()->selectionModel()->setCurrentIndex(model_.index(index_), QItemSelectionModel::ClearAndSelect);
     }
   }
 
+  // Measured once there are rows too: it loads the glyphs of every printable character.
   void ApplyShownLength() {
     if (!widget_) return;
+    shown_unknown_ = model_.Count() == 0;
+    if (shown_unknown_) return;
+    if (narrowest_ == 0) {
+      // The narrowest printable character sets how many can fit.
+      const QFontMetrics metrics(view()->font());
+      narrowest_ = metrics.horizontalAdvance(QChar(' '));
+      for (char16_t c = 0x21; c < 0x7F; ++c) narrowest_ = std::min(narrowest_, metrics.horizontalAdvance(QChar(c)));
+    }
     const int width = std::max(extent_, view()->width());
     model_.SetShownLength(width / std::max(1, narrowest_) + 2);
   }
@@ -233,7 +247,9 @@ class ListPeerImpl final : public QtControl, public ws::ListPeer {
   SourceModel model_;
   int index_ = -1;
   int extent_ = 0;
-  int narrowest_ = 1;
+  int narrowest_ = 0;  // 0 until measured
+  bool shown_unknown_ = true;
+  bool rows_unmeasured_ = true;
   bool dirty_ = false, flush_posted_ = false;
   bool pressed_ = false, changed_by_press_ = false;
 };

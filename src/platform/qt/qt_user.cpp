@@ -29,6 +29,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -409,6 +411,9 @@ void QtUser::CloseWindow(TCustomForm* form) { WidgetOf(form)->close(); }
 
 std::string QtUser::DrawnFamily(const std::string& family) { return FromQ(QFontInfo(QFont(ToQ(family))).family()); }
 
+int QtUser::PaintWorkers() { return QThreadPool::globalInstance()->maxThreadCount(); }
+int QtUser::Cores() { return QThread::idealThreadCount(); }
+
 void QtUser::AnswerNextMessage(int answer) {
   g_message_caption.clear();
   g_message_text.clear();
@@ -498,6 +503,11 @@ int QtUser::ListSelectedRow(const TListBox* list) {
 std::string QtUser::ListRowText(const TListBox* list, int row) {
   QListView* view = ListViewOf(list);
   return FromQ(view->model()->data(view->model()->index(row, 0), Qt::DisplayRole).toString());
+}
+
+int QtUser::ListRowHeight(const TListBox* list) {
+  QListView* view = ListViewOf(list);
+  return view->visualRect(view->model()->index(0, 0)).height();
 }
 
 void QtUser::ProcessEvents() {

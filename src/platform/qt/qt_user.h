@@ -102,9 +102,15 @@ class QtUser {
   static int ListSelectedRow(const TListBox* list);
   // The text the list's view is given to draw for a row.
   static std::string ListRowText(const TListBox* list, int row);
+  // The height of the list's rows as shown, in pixels.
+  static int ListRowHeight(const TListBox* list);
 
   // The family Qt draws a font of this name with (after the font map's aliases).
   static std::string DrawnFamily(const std::string& family);
+  // How many threads Qt's raster engine may spread a fill over, and how many
+  // cores it would use by default.
+  static int PaintWorkers();
+  static int Cores();
 
   // Handles pending events; also lays out and paints what is due.
   static void ProcessEvents();

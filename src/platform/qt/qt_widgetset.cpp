@@ -3,12 +3,16 @@
 #include "platform/qt/qt_widgetset.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QPrinter>
 #include <QScreen>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -18,6 +22,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -35,6 +40,22 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 int g_teardown = 0;
 bool g_first_paint_seen = false;
+bool g_paint_workers_limited = false;
+
+// The format a picture's first bytes announce, read with that format's reader
+// alone: left to guess, Qt loads every image plugin it has to ask each one first.
+QImage ReadPicture(const std::string& bytes) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const char* format = bytes.starts_with("\x89PNG\r\n\x1a\n") ? "png" : bytes.starts_with("BM") ? "bmp" : nullptr;
+  if (format) {
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+  }
+  return reader.read();
+}
 
 bool EnvSet(const char* name) {
   const char* value = std::getenv(name);
@@ -75,10 +96,8 @@ class QtWidgetset final : public ws::Widgetset {
   }
 
   std::unique_ptr<ws::PaintDevice> LoadImage(const std::string& bytes) override {
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))) {
-      return nullptr;
-    }
+    QImage image = ReadPicture(bytes);
+    if (image.isNull()) return nullptr;
     return std::make_unique<QtImageDevice>(std::move(image));
   }
 
@@ -271,6 +290,11 @@ long long MillisecondsSinceExec() {
 void NoteFirstPaint(QWidget* window) {
   if (g_first_paint_seen) return;
   g_first_paint_seen = true;
+  if (g_paint_workers_limited) {
+    // Once this paint is done, large fills may spread over every core again.
+    g_paint_workers_limited = false;
+    QTimer::singleShot(0, [] { QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount()); });
+  }
   const auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
   const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
   if (EnvSet("QUENVAR_REPORT_FIRST_PAINT")) {
@@ -296,7 +320,9 @@ void NoteFirstPaint(QWidget* window) {
 std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, DisplayExit no_display) {
   std::unique_ptr<QApplication> app;
   if (!QCoreApplication::instance()) {
-    UseProjectFontMap();
+    // Parsing the font map and connecting to the display need nothing from each
+    // other, and Qt reads fontconfig only once text is measured: both go at once.
+    std::jthread font_map(UseProjectFontMap);
     // The windows keep their menus, as the original's do: asking the desktop
     // for a global menu bar would open a D-Bus session at start for nothing.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -304,11 +330,18 @@ std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, Display
       const PlatformFailureExit guard(no_display);
       app = std::make_unique<QApplication>(argc, argv);
     }
+    font_map.join();
     // The classic small sizes (21-pixel edits, 40-pixel toggles) draw unclipped in Fusion.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+    // Qt's raster engine hands every fill of more than about a hundred spans
+    // (gradients, scroll bars, gradient text) to its global thread pool. Until
+    // the first window has painted, one worker takes them, rather than a
+    // thread started per core for the few hundred small fills of the start.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    g_paint_workers_limited = true;
   }
   return std::make_unique<QtWidgetset>(std::move(app));
 }

@@ -1,6 +1,7 @@
 // Class-library layer: reader of the stored window layouts.
 #include "platform/vcl/layout_reader.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -111,6 +112,18 @@ class Reader {
         break;
       }
     }
+  }
+
+  // A hex digit's value, -1 for any other character.
+  static int HexDigit(char c) {
+    static constexpr auto kValues = [] {
+      std::array<signed char, 256> values{};
+      values.fill(-1);
+      for (int d = 0; d < 10; ++d) values['0' + d] = static_cast<signed char>(d);
+      for (int d = 0; d < 6; ++d) values['a' + d] = values['A' + d] = static_cast<signed char>(10 + d);
+      return values;
+    }();
+    return kValues[static_cast<unsigned char>(c)];
   }
 
   bool Peek(char c) {
@@ -243,18 +256,27 @@ class Reader {
     } else if (c == '{') {
       ++pos_;
       v.kind = LayoutValue::Kind::Binary;
-      std::string hex;
+      // Pictures make up most of a layout's text: the digits are decoded as they
+      // come, a line's run at a time.
+      int high = -1;
       while (!Peek('}')) {
         if (pos_ >= text_.size()) Fail("unterminated binary data");
-        const char h = text_[pos_++];
-        if (!std::isxdigit(static_cast<unsigned char>(h))) Fail("hex digit expected in binary data");
-        hex += h;
+        const std::size_t run = pos_;
+        for (int digit; pos_ < text_.size() && (digit = HexDigit(text_[pos_])) >= 0; ++pos_) {
+          if (high < 0) {
+            high = digit;
+          } else {
+            v.text += static_cast<char>(high << 4 | digit);
+            high = -1;
+          }
+        }
+        if (pos_ == run) {
+          ++pos_;
+          Fail("hex digit expected in binary data");
+        }
       }
       ++pos_;
-      if (hex.size() % 2) Fail("odd number of hex digits in binary data");
-      for (std::size_t i = 0; i < hex.size(); i += 2) {
-        v.text += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-      }
+      if (high >= 0) Fail("odd number of hex digits in binary data");
     } else if (c == '$') {
       ++pos_;
       const auto start = pos_;

@@ -11,6 +11,7 @@
 
 #include "platform/automation/ole_automation.h"
 #include "support/full_file_system.h"
+#include "support/mapped_files.h"
 #include "workbook_desk.h"
 #include "xlsx_reader.h"
 
@@ -39,6 +40,23 @@ struct Export {
     app.Clear();
   }
 };
+
+bool WriterMapped() { return !testing::MappedFiles("libxlsxwriter").empty(); }
+
+// Read before any test runs.
+const bool kWriterMappedAtStart = WriterMapped();
+
+// The workbook writer comes with the first export, not with the process: it
+// and the libraries it needs would otherwise load with every start.
+TEST(ExcelApplicationTest, TheWorkbookWriterLoadsWithTheFirstExport) {
+  EXPECT_FALSE(kWriterMappedAtStart);
+  WorkbookDesk desk;
+  Export e;
+  e.Set(1, 1, "loaded");
+  e.Release();
+  EXPECT_TRUE(WriterMapped());
+  EXPECT_EQ(ReadXlsx(desk.opener->opened.at(0)).at(0).Text(1, 1), "loaded");
+}
 
 // Texts that a spreadsheet would take for a formula, a number, a date or a
 // Boolean stay texts; blanks, XML characters and non-ASCII survive; invalid

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "platform/gdiplus/smooth_gdip.h"
 #include "platform/headless/raster_image.h"
@@ -291,17 +292,21 @@ TEST(RasterPathGradient, ClampLeavesWhatLiesOutsideTheBrushPath) {
   EXPECT_PIXEL(c.device, 50, 38, 0xFF0000FF, 40);  // near the rim: mostly the surround
 }
 
+// The smooth controls' shadow: transparent at the path, 180 from a tenth inwards.
+void SetShadowBlend(TGPPathGradientBrush& brush) {
+  brush.SetWrapMode(WrapModeClamp);
+  const ARGB colors[] = {0, MakeColor(180, 0, 0, 0), MakeColor(180, 0, 0, 0)};
+  const REAL positions[] = {0, 0.1f, 1};
+  brush.SetInterpolationColors(colors, positions, 3);
+}
+
 TEST(RasterPathGradient, AShadowIsOpaqueInsideAndFadesAtTheEdge) {
-  // The smooth controls' shadow: transparent at the path, 180 from a tenth inwards.
   Canvas c(120, 120);
   c.graphics.SetSmoothingMode(SmoothingModeAntiAlias);
   TGPGraphicsPath path;
   path.AddRectangle(MakeRect(10, 10, 100, 100));
   TGPPathGradientBrush brush(&path);
-  brush.SetWrapMode(WrapModeClamp);
-  const ARGB colors[] = {0, MakeColor(180, 0, 0, 0), MakeColor(180, 0, 0, 0)};
-  const REAL positions[] = {0, 0.1f, 1};
-  brush.SetInterpolationColors(colors, positions, 3);
+  SetShadowBlend(brush);
   c.graphics.FillPath(&brush, &path);
   const ARGB shadow = 0xFF4B4B4B;  // 180 of black over white
   EXPECT_PIXEL(c.device, 60, 60, shadow, kGradient);
@@ -324,6 +329,43 @@ TEST(RasterPathGradient, SurroundColoursMixAlongTheBoundary) {
   EXPECT_PIXEL(c.device, 99, 1, Mix(0xFF808080, 0xFF00FF00, 0.98), kGradient);
   EXPECT_PIXEL(c.device, 50, 1, Mix(0xFF808080, Mix(0xFFFF0000, 0xFF00FF00, 0.5), 0.98), kGradient);
   EXPECT_PIXEL(c.device, 50, 50, 0xFF808080, kGradient);
+}
+
+// Gradients drawn one after the other that differ in a single colour or blend
+// position each shade by their own, whatever was shaded before them.
+TEST(RasterPathGradient, GradientsDifferingInOneColourOrPositionShadeByTheirOwn) {
+  const ARGB shadow = 0xFF4B4B4B;  // 180 of black over white
+  const ARGB black180 = MakeColor(180, 0, 0, 0);
+  const struct {
+    const char* name;
+    ARGB centre;
+    std::vector<ARGB> blend;  // a preset blend when not empty
+    std::vector<REAL> positions;
+    int probe_y;
+    ARGB expected;
+  } rows[] = {
+      {"red centre", 0xFFFF0000, {}, {}, 60, 0xFFFF0000},
+      {"green centre", 0xFF00FF00, {}, {}, 60, 0xFF00FF00},
+      {"blend from a tenth", 0, {0, black180, black180}, {0, 0.1f, 1}, 20, shadow},
+      {"blend from a half", 0, {0, black180, black180}, {0, 0.5f, 1}, 20, Mix(kWhite, shadow, 0.4)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Canvas c(120, 120);
+    TGPGraphicsPath path;
+    path.AddRectangle(MakeRect(10, 10, 100, 100));
+    TGPPathGradientBrush brush(&path);
+    if (row.blend.empty()) {
+      brush.SetCenterColor(row.centre);
+      ARGB surround[] = {0xFF0000FF};
+      int count = 1;
+      brush.SetSurroundColors(surround, count);
+    } else {
+      brush.SetInterpolationColors(row.blend.data(), row.positions.data(), static_cast<int>(row.blend.size()));
+    }
+    c.graphics.FillPath(&brush, &path);
+    EXPECT_PIXEL(c.device, 60, row.probe_y, row.expected, kGradient);
+  }
 }
 
 // Hatches and textures -------------------------------------------------------------------------
@@ -650,6 +692,58 @@ TEST(RasterText, TheHotkeyCharacterIsUnderlinedOnlyWhenShown) {
 }
 
 // Device contexts and degenerate input --------------------------------------------------------------
+
+// A clip box (a paint's exposed rectangle) leaves out what lies outside it and
+// draws every pixel inside exactly as without it: shadows, gradients and text.
+TEST(RasterDeviceContext, AClipBoxDrawsItsPixelsAsWithoutIt) {
+  const auto draw = [](RasterDevice& device) {
+    TGPGraphics g(device);
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    TGPGraphicsPath frame;
+    frame.AddRectangle(MakeRect(5, 5, 110, 130));
+    TGPPathGradientBrush shadow(&frame);
+    SetShadowBlend(shadow);
+    g.FillPath(&shadow, &frame);
+    TGPGraphicsPath ellipse;
+    ellipse.AddEllipse(10, 20, 100, 90);
+    TGPPathGradientBrush glow(&ellipse);
+    glow.SetCenterColor(0xFFFFFF00);
+    ARGB surround[] = {0xFF2050A0};
+    int count = 1;
+    glow.SetSurroundColors(surround, count);
+    g.FillRectangle(&glow, 10, 20, 100, 90);
+    TGPGraphicsPath cell;
+    cell.AddEllipse(0, 0, 24, 30);
+    TGPPathGradientBrush tiles(&cell);
+    tiles.SetWrapMode(WrapModeTile);
+    tiles.SetCenterColor(0x80FF0000);
+    ARGB rim[] = {0x400000FF};
+    tiles.SetSurroundColors(rim, count);
+    g.FillRectangle(&tiles, 0, 70, 120, 70);
+    TGPLinearGradientBrush linear(MakeRect(0, 0, 120, 40), 0xFFFFFFFF, 0xC0F5D8B0, LinearGradientModeVertical);
+    TGPGraphicsPath oval;
+    oval.AddEllipse(30, 40, 60, 50);
+    g.FillPath(&linear, &oval);
+    std::unique_ptr<TGPFont> font(NewGPFontFromVCLFont(Font("Tahoma", 12)));
+    TGPSolidBrush navy(0xFF000080);
+    g.DrawString(u"Example Sequences", -1, font.get(), MakeRect(0, 50, 120, 40), nullptr, &navy);
+  };
+  RasterDevice whole(120, 140, 0), clipped(120, 140, 0);
+  clipped.ClipToBox(15, 33, 80, 60);
+  draw(whole);
+  draw(clipped);
+  int differing = 0, drawn_outside = 0;
+  for (int y = 0; y < 140; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      const bool inside = x >= 15 && x < 95 && y >= 33 && y < 93;
+      if (inside && clipped.Pixel(x, y) != whole.Pixel(x, y)) ++differing;
+      if (!inside && clipped.Pixel(x, y) != 0) ++drawn_outside;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(drawn_outside, 0);
+  EXPECT_NE(whole.Pixel(60, 60), 0u);
+}
 
 TEST(RasterDeviceContext, DrawingOnAClassLibraryCanvasLandsWhenTheGraphicsEnds) {
   headless::RasterImage canvas(20, 20);

@@ -177,6 +177,25 @@ TEST_F(QtLineEditorTest, AClickPutsTheCaretOnTheLineUnderThePointer) {
   EXPECT_TRUE(QtUser::HasFocus(form_->Rich1));
 }
 
+// The line and column a click finds follow the font the box has now, also
+// after lines and characters were measured in the old one.
+TEST_F(QtLineEditorTest, AClickAfterAFontChangeFindsTheLineAndColumnInTheNewFont) {
+  form_->Rich1->SetText(String(30, 'A') + "\r\n" + String(30, 'B'));
+  // Courier New at 15 pixels: 9 pixels a character, so 10 characters reach x = 92,
+  // and lines about 17 pixels high.
+  QtUser::ClickAt(form_->Rich1, 92, 8);
+  ExpectSelection(10, 0);
+  QtUser::ClickAt(form_->Rich1, 92, 27);
+  ExpectSelection(41, 0);
+  form_->Rich1->Font().SetHeight(-30);
+  QtUser::ProcessEvents();
+  // Twice as wide and high: the same points lie after 5, both on the first line.
+  QtUser::ClickAt(form_->Rich1, 92, 8);
+  ExpectSelection(5, 0);
+  QtUser::ClickAt(form_->Rich1, 92, 27);
+  ExpectSelection(5, 0);
+}
+
 struct Ink {
   int black = 0, red = 0, other = 0;
   int last_black_x = -1, first_red_x = 1 << 30, last_ink_x = -1;

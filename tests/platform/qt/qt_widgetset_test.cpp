@@ -9,6 +9,7 @@
 
 #include "platform/qt/qt_user.h"
 #include "command_output.h"
+#include "support/mapped_files.h"
 #include "platform/qt/qt_widgetset.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/layout_reader.h"
@@ -395,6 +396,42 @@ TEST_F(QtWidgetsetTest, LongRowsReachTheViewCutToWhatShows) {
   EXPECT_GT(QtUser::ListRowText(form_->List1, 0).size(), 300u);
 }
 
+// A list that is empty when it is shown (the windows' result lists) measures
+// its rows when rows come: they are as high as in a list filled before it was
+// shown, in its font, and cut to what the list can show.
+TEST_F(QtWidgetsetTest, AListShownEmptyMeasuresAndCutsTheRowsThatComeLater) {
+  const auto add_list = [this](int top, int rows) {
+    auto owned = std::make_unique<TListBox>(form_);
+    TListBox* list = owned.get();
+    form_->InsertComponent(std::move(owned));
+    list->Font().SetHeight(-30);
+    list->Items()->AssignRows(rows, [](int) { return std::string("filled"); });
+    list->SetBounds(8, top, 100, 60);
+    list->SetParent(form_);
+    return list;
+  };
+  TListBox* filled = add_list(120, 2);
+  TListBox* empty = add_list(190, 0);
+  QtUser::ProcessEvents();
+  std::string row;
+  for (int i = 0; i < 10'000; ++i) row += "ACGT";
+  empty->Items()->AssignRows(2, [&](int) { return row; });
+  QtUser::ProcessEvents();
+  EXPECT_GE(QtUser::ListRowHeight(filled), 30);
+  EXPECT_EQ(QtUser::ListRowHeight(empty), QtUser::ListRowHeight(filled));
+  const std::string shown = QtUser::ListRowText(empty, 0);
+  EXPECT_LT(shown.size(), 100u);
+  EXPECT_EQ(shown, row.substr(0, shown.size()));
+}
+
+// The start's fills go to one worker thread; once a window has painted, large
+// fills may spread over every core again.
+TEST_F(QtWidgetsetTest, OnceAWindowHasPaintedFillsMaySpreadOverEveryCore) {
+  QtUser::PaintWindow(form_);
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::PaintWorkers(), QtUser::Cores());
+}
+
 // A record's title keeps the line break before its name; a list row that
 // quotes it still shows on one line, whole.
 TEST_F(QtWidgetsetTest, AListRowWithALineBreakShowsOnOneLine) {
@@ -607,6 +644,31 @@ TEST(QtPaintDeviceTest, RectangleAndLineLeaveTheirFarEdges) {
   EXPECT_EQ(image->Pixel(8, 3), 0xFFFFFFu);
   EXPECT_EQ(image->Pixel(7, 7), 0u);
   EXPECT_EQ(image->Pixel(6, 6), 0xFFFFFFu);
+}
+
+// A PNG or BMP picture is read by Qt's own reader for its format: asked to
+// guess, Qt loads every image plugin there is first (start-up time).
+TEST(QtPaintDeviceTest, PngAndBmpPicturesLoadNoImagePlugin) {
+  // 2 x 1 pixels, red then blue, in both formats.
+  const std::string png(
+      "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x01\x08\x02\0\0\0\x7b\x40\xe8\xdd\0\0\0\x0dIDAT"
+      "\x78\x9c\x63\xf8\xcf\x00\x04\xff\x01\x07\x00\x01\xff\xe2\x23\x9e\x59\0\0\0\0IEND\xae\x42\x60\x82",
+      70);
+  const std::string bmp(
+      "BM\x3e\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x08\0\0\0"
+      "\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\0\0\xff\xff\0\0\0\0",
+      62);
+  auto& desktop = Desktop();
+  const auto plugins_before = testing::MappedFiles("/imageformats/");
+  for (const std::string* bytes : {&png, &bmp}) {
+    SCOPED_TRACE(bytes->substr(1, 3));
+    const auto picture = desktop.LoadImage(*bytes);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Extent().width, 2);
+    EXPECT_EQ(picture->Pixel(0, 0), 0x0000FFu);
+    EXPECT_EQ(picture->Pixel(1, 0), 0xFF0000u);
+  }
+  EXPECT_EQ(testing::MappedFiles("/imageformats/"), plugins_before);
 }
 
 // The font map is built into the program: run from a copy with the checkout out

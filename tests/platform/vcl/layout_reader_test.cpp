@@ -32,8 +32,8 @@ TEST_F(LayoutReaderTest, ReadsEveryKindOfValue) {
   end
   object Image1: TImage
     Picture.Data = {
-      0A0B
-      FF}
+      0A0b
+      fF}
     OnClick = Click
   end
   object MainMenu1: TMainMenu
@@ -86,6 +86,12 @@ TEST_F(LayoutReaderTest, ErrorsNameTheLayoutAndTheLine) {
       {"missing end", "object F: TTestForm\n  Left = 1\n", "test.layout(3): 'end' expected"},
       {"unknown reference", "object F: TTestForm\n  object U: TUpDown\n    Associate = Nothing\n  end\nend\n",
        "test.layout(3): unknown component Nothing"},
+      {"odd binary data", "object F: TTestForm\n  object I: TImage\n    Picture.Data = {\n      0A0\n      }\n  end\nend\n",
+       "test.layout(5): odd number of hex digits in binary data"},
+      {"bad binary digit", "object F: TTestForm\n  object I: TImage\n    Picture.Data = {\n      0A0G}\n  end\nend\n",
+       "test.layout(4): hex digit expected in binary data"},
+      {"unterminated binary data", "object F: TTestForm\n  object I: TImage\n    Picture.Data = {\n      0A0B\n",
+       "test.layout(5): unterminated binary data"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
