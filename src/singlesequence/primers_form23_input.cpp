@@ -158,7 +158,7 @@ void TForm23::OpenSequenceFile(const String& path) {
   // The header list keeps only the lines a save writes back, so the file's text
   // is not held twice beside its sequence.
   String whole = ReadTextFile(path);
-  auto header = std::make_shared<const String>(SequenceFileHeaderText(whole));
+  const String header = SequenceFileHeaderText(whole);
   const bool plain_text = IsPlainTextSequencePath(path);
   String text = SequenceFileText(std::move(whole), plain_text);
   if (HoldsBinaryCharacters(text)) {
@@ -175,7 +175,7 @@ void TForm23::OpenSequenceFile(const String& path) {
   EditFile->Show();
   EditFile->SetText(path);
   RichEdit1->Clear();
-  AssignTextLines(*ListBoxSave->Items(), std::move(header));
+  ListBoxSave->Items()->SetText(header);
   SmoothLabelLength->Caption.SetText("");
   RichEdit1->SetText(UpperCase(std::move(text)));
   FuncionQuitaEspaciosNumerosPuntos->Click();

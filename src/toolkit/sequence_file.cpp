@@ -102,24 +102,6 @@ String SequenceFileText(String&& text, bool plain_text) {
   return std::move(text);
 }
 
-void AssignTextLines(TStrings& list, std::shared_ptr<const String> text) {
-  // Where every 16th line starts: a row is found from the nearest of them, so
-  // millions of short lines cost half a byte each rather than an offset.
-  constexpr int kStride = 16;
-  std::vector<std::size_t> starts;
-  int count = 0;
-  ForEachTextLine(*text, [&](std::size_t start, std::size_t) {
-    if (count++ % kStride == 0) starts.push_back(start);
-    return true;
-  });
-  starts.shrink_to_fit();
-  list.AssignRows(count, [text = std::move(text), starts = std::move(starts)](int i) {
-    std::size_t start = starts[static_cast<std::size_t>(i / kStride)];
-    for (int k = i % kStride; k > 0; --k) start = AfterBreak(*text, LineEnd(*text, start));
-    return text->substr(start, LineEnd(*text, start) - start);
-  });
-}
-
 String SequenceFileHeaderText(const String& text) {
   std::size_t end = 0;
   int count = 0;

@@ -3,7 +3,6 @@
 // lines of the sequence, optionally ended by a line "Font"; a plain-text file
 // (.txt) is one sequence as a whole.
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,12 +26,6 @@ String SequenceFileText(const std::vector<String>& lines, bool plain_text);
 // The same from the file's whole text, its lines split as TStrings splits them
 // (CRLF, LF or CR), reusing the text's buffer where it can.
 String SequenceFileText(String&& text, bool plain_text);
-
-// Makes `list` the lines of `text` as TStrings::SetText splits them, kept as
-// the one text and where each line starts, each row made when it is read: a
-// file of millions of short lines costs its size and four bytes a line, not a
-// string for each line.
-void AssignTextLines(TStrings& list, std::shared_ptr<const String> text);
 
 // The first 16 lines of a file's whole text with their line ends: the header a
 // save writes back, which is all of the file a window needs to keep.

@@ -33,7 +33,6 @@ int Colours(const ws::PaintDevice& image, const Region& r) {
   return static_cast<int>(colours.size());
 }
 
-
 class MainWindowQtTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -91,11 +91,8 @@ TEST(SequenceFileText, WholeTextGivesWhatItsLinesGive) {
       lines.SetText(text);
       EXPECT_EQ(SequenceFileText(String(text), plain), SequenceFileText(lines.Lines(), plain));
     }
-    TStringList split, rows;
+    TStringList split;
     split.SetText(text);
-    AssignTextLines(rows, std::make_shared<const String>(text));
-    EXPECT_EQ(rows.Count(), split.Count());
-    EXPECT_EQ(rows.Lines(), split.Lines());
     std::vector<String> first = split.Lines();
     if (first.size() > kSequenceFileHeaderLines) first.resize(kSequenceFileHeaderLines);
     TStringList header;
