@@ -29,6 +29,7 @@ inline void TypeOver(TEdit* box, const std::string& text) {
 inline void ClickThroughMessage(TCustomForm* form, TControl* control) {
   qtws::QtUser::AnswerNextMessage(IDOK);
   qtws::QtUser::Click(control);
+  EXPECT_FALSE(qtws::QtUser::LastMessageText().empty()) << "no message box was shown";
   form->Show();
   qtws::QtUser::ProcessEvents();
 }
