@@ -289,6 +289,7 @@ class TForm33 : public TForm {
   void PasteOneSequence(const String& clipboard);
   void PasteFastaRecords(const String& clipboard);
   void ShowSequenceCount();
+  void ClearSearchResults();
 
   // Hand-over: the selected primers sent to a new analysis window, and the
   // logo's web page (primers2sequences_form33_handover.cpp).

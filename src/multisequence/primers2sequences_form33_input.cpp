@@ -121,6 +121,15 @@ void TForm33::AddSequenceRecords(std::vector<NewRecord> records) {
   REsecuence->SetText(std::move(text));
 }
 
+// Added records make the results of both searches those of other records:
+// they are emptied, and the length-polymorphism mode is left, so that print,
+// export and hand-over see no pairs either.
+void TForm33::ClearSearchResults() {
+  BtnClearList2->Click();
+  PanelDelIn->Hide();
+  ListSize->Click();
+}
+
 void TForm33::ShowSequenceCount() {
   SmoothLabelLength->Caption.SetText("Number of sequences: " + std::to_string(ListFiles->Count()));
   SmoothLabelLength->SetVisible(true);
@@ -161,6 +170,7 @@ void TForm33::ButtonABRIRClick(TObject*) {
   ListBox15->Clear();
   if (records.empty()) return;
   AddSequenceRecords(std::move(records));
+  ClearSearchResults();
   DibujaSecuencia->Click();
   ShowSequenceCount();
   if (ListFiles->Count() >= 2) LabelOpen->SetVisible(false);
@@ -217,6 +227,7 @@ void TForm33::PasteOneSequence(const String& clipboard) {
     LabelTipeA->SetCaption("Nucleotide");
     Label5->SetCaption("");
     AddSequenceRecord("Seq" + std::to_string(ListFiles->Count() + 1), cleaned, RecordPlace::kNewLine);
+    ClearSearchResults();
     DibujaSecuencia->Click();
     ShowSequenceCount();
     REPaste->Clear();
@@ -261,9 +272,9 @@ void TForm33::PasteFastaRecords(const String& clipboard) {
   LabelFile->SetVisible(true);
   LabelTipeA->SetCaption("Nucleotide");
   AddSequenceRecords(std::move(records));
+  ClearSearchResults();
   DibujaSecuencia->Click();
   ShowSequenceCount();
-  ListSize->Click();
 }
 
 void TForm33::TipoSecClick(TObject*) {
@@ -290,6 +301,7 @@ void TForm33::TipoSecClick(TObject*) {
       AddSequenceRecord("Seq" + std::to_string(ListFiles->Count() + 1), REPaste->Text(), RecordPlace::kSameLine);
     }
     REPaste->Clear();
+    ClearSearchResults();
   }
   ListFiles->SetVisible(true);
   LabelFile->SetVisible(true);

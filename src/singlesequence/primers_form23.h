@@ -221,6 +221,8 @@ class TForm23 : public TForm {
   void TMUserAsChange(TObject* sender);
   void EditRepeatChange(TObject* sender);
   void EditDINTChange(TObject* sender);
+  void Edit1Enter(TObject* sender);
+  void Edit2Enter(TObject* sender);
   void EditEnterPrimerChange(TObject* sender);
   void BtnResetClick(TObject* sender);
   // The condition boxes in the order "Default values" and the example write them.
@@ -295,6 +297,9 @@ class TForm23 : public TForm {
   // (never cut by a length box edited since), staged in EditTemporal; nothing
   // without a selected row. The input's Copy runs it for a focused list.
   void CopyListedPrimer(TListBox* list);
+  // Empties what was computed from the sequence (lists, counts, pair, map,
+  // amplicon and find panels); the sequence and the conditions stay.
+  void ClearSequenceResults();
 
   // Outputs (primers_form23_outputs.cpp): the workbook, the hand-over to the
   // analysis and main windows, the web pages, the clipboard of the pair boxes.
@@ -332,6 +337,9 @@ class TForm23 : public TForm {
   class ConditionRuleHold;
   bool holding_condition_rules_ = false;
   void SuggestBothTm();
+  // The "1=0" overlays: shown over a limit of 1 while the focus is elsewhere.
+  void ShowLimitOverlay(TEdit* limit, TEdit* overlay);
+  void EnterLimitBox(TEdit* limit, TEdit* overlay);
 
   // Print (primers_form23_print.cpp): the design report, then the map of a
   // selected pair as a second job.

@@ -48,6 +48,8 @@ void TForm23::RegisterConditionHandlers() {
       {"TMUserAsChange", &TForm23::TMUserAsChange},
       {"EditRepeatChange", &TForm23::EditRepeatChange},
       {"EditDINTChange", &TForm23::EditDINTChange},
+      {"Edit1Enter", &TForm23::Edit1Enter},
+      {"Edit2Enter", &TForm23::Edit2Enter},
       {"EditEnterPrimerChange", &TForm23::EditEnterPrimerChange},
       {"BtnResetClick", &TForm23::BtnResetClick},
   };
@@ -110,18 +112,32 @@ void TForm23::TMUserChange(TObject*) { TMUser->SetText(CutCommaDecimals(TMUser->
 
 void TForm23::TMUserAsChange(TObject*) { TMUserAs->SetText(CutCommaDecimals(TMUserAs->Text())); }
 
-// A limit of 1 shows as "1=0" in the overlay lying over the box; the up-down
-// still writes the hidden box, which brings it back.
-void TForm23::EditRepeatChange(TObject*) {
-  const bool one = EditRepeat->Text() == "1";
-  Edit1->SetVisible(one);
-  EditRepeat->SetVisible(!one);
+// A limit of 1 shows as "1=0" in the overlay lying over the box, but not while
+// the user is in the box: what is typed there ("1", then "5") stays in view
+// and reaches the limit. Leaving the box (it is also the box's OnExit) brings
+// the overlay back; the up-down still writes the hidden box.
+void TForm23::EditRepeatChange(TObject*) { ShowLimitOverlay(EditRepeat, Edit1); }
+
+void TForm23::EditDINTChange(TObject*) { ShowLimitOverlay(EditDINT, Edit2); }
+
+void TForm23::ShowLimitOverlay(TEdit* limit, TEdit* overlay) {
+  const bool one = limit->Text() == "1" && !limit->Focused();
+  overlay->SetVisible(one);
+  limit->SetVisible(!one);
 }
 
-void TForm23::EditDINTChange(TObject*) {
-  const bool one = EditDINT->Text() == "1";
-  Edit2->SetVisible(one);
-  EditDINT->SetVisible(!one);
+// The overlay only shows the limit: clicked or tabbed into, it hands the
+// focus to the box it covers, its number selected, so that typing replaces
+// the limit the searches read.
+void TForm23::Edit1Enter(TObject*) { EnterLimitBox(EditRepeat, Edit1); }
+
+void TForm23::Edit2Enter(TObject*) { EnterLimitBox(EditDINT, Edit2); }
+
+void TForm23::EnterLimitBox(TEdit* limit, TEdit* overlay) {
+  limit->Show();
+  limit->SetFocus();
+  limit->SelectAll();
+  overlay->Hide();
 }
 
 void TForm23::EditEnterPrimerChange(TObject*) {
@@ -158,7 +174,6 @@ void TForm23::SmoothButton3Click(TObject*) { WriteConditions(kDefaultConditions)
 void TForm23::BtnResetClick(TObject*) {
   WriteFrame([this] { RichEdit2->Clear(); });
   RichEdit1->Clear();
-  PanelFind->SetVisible(false);
   {
     // Each box's rule sees only its own "0", so the walk ends alike in any
     // component order and no half-typed box stops it.
@@ -174,7 +189,8 @@ void TForm23::BtnResetClick(TObject*) {
     EditEnterPrimer->SetText("");
     EditFile->SetText("");
   }
-  BtnClearList->Click();
+  // The results go with the sequence: no count, map or amplicon panel stays.
+  ClearSequenceResults();
   Edit1->SetText("1=0");
   Edit2->SetText("1=0");
   BtnReset->SetDown(false);

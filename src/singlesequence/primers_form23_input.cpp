@@ -169,9 +169,7 @@ void TForm23::OpenSequenceFile(const String& path) {
   if (plain_text && FastaTitleCount(text) == 1) text = WithoutFastaTitles(text);
 
   WriteFrame([this] { RichEdit2->Clear(); });
-  BtnClearList->Click();
-  Panel2->Hide();
-  Panel5->Hide();
+  ClearSequenceResults();
   EditFile->Show();
   EditFile->SetText(path);
   RichEdit1->Clear();
@@ -181,13 +179,6 @@ void TForm23::OpenSequenceFile(const String& path) {
   FuncionQuitaEspaciosNumerosPuntos->Click();
   if (CheckWillAsk(*this)) WriteFrame([this] { RichEdit2->SetText(RichEdit1->Text()); });
   TipoSecuencia->Click();
-
-  // The map of an earlier pair goes blank.
-  TCanvas* map = Image4->Canvas();
-  map->Brush.Color = clWhite;
-  map->Brush.Style = bsSolid;
-  map->Pen.Color = clWhite;
-  map->Rectangle(0, 0, 660, 113);
 }
 
 // Writes the header (cut or padded to 16 lines) and the displayed lines. A
@@ -335,7 +326,8 @@ void TForm23::BtnEscribirClick(TObject*) {
 void TForm23::RichEdit2Change(TObject*) {
   LabelOpen->Hide();
   if (writing_frame_) return;
-  frame_edited_ = true;
+  // The results belong to the sequence the frame showed before this edit.
+  if (!std::exchange(frame_edited_, true)) ClearSequenceResults();
   SmoothLabelLength->Caption.SetText("Sequence length= " +
                                      std::to_string(singlesequence::TypedBaseCount(RichEdit2->Text())));
   SmoothLabelLength->Show();

@@ -150,6 +150,24 @@ void TForm23::BtnClearListClick(TObject*) {
   }
 }
 
+// Everything computed from the sequence: a new sequence (Clear all, a paste,
+// the example, an open, the user's first edit of the frame) is never shown
+// beside the lists, counts, map or amplicon panel of the one before.
+void TForm23::ClearSequenceResults() {
+  BtnClearList->Click();
+  searched_conditions_.reset();
+  Label26->SetCaption("0");
+  Label27->SetCaption("0");
+  PanelFind->Hide();
+  Panel5->Hide();
+  Panel2->Hide();
+  TCanvas* map = Image4->Canvas();
+  map->Brush.Color = clWhite;
+  map->Brush.Style = bsSolid;
+  map->Pen.Color = clWhite;
+  map->Rectangle(0, 0, 660, 113);
+}
+
 // ---------------------------------------------------------------- finding a primer
 
 void TForm23::ButtonFindSClick(TObject*) {

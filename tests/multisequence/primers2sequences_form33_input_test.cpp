@@ -206,6 +206,72 @@ TEST_F(MainWindowInputTest, PastePathsWithTheirAnswers) {
   }
 }
 
+// The rows of either search belong to the records searched: a record added
+// by any input path empties every result list and leaves the
+// length-polymorphism mode, whose pairs print, export and hand-over would read.
+TEST_F(MainWindowInputTest, AnAddedRecordClearsTheResultsOfTheRecordsBefore) {
+  const std::string file = Write("third.vxl", VxlFile({"GGATCCATGCAT"}));
+  enum class Add { kOpen, kPaste, kFasta, kPasteAfterQuestions };
+  const struct {
+    const char* name;
+    Add add;
+  } ways[] = {{"open", Add::kOpen},
+              {"paste", Add::kPaste},
+              {"FASTA paste", Add::kFasta},
+              {"paste after the questions", Add::kPasteAfterQuestions}};
+  TForm33* form = Open();
+  const std::vector<TListBox*> results = {form->LBSame,           form->LBDifferent, form->ListBoxSense,
+                                          form->ListBoxAntiSense, form->LBSEQ,       form->ListBox1,
+                                          form->ListBox2};
+  const auto rows_listed = [&results] {
+    int rows = 0;
+    for (TListBox* list : results) rows += list->Count();
+    return rows;
+  };
+  for (TSmoothToggleButton* search : {form->BtnPRIMERS, form->BtnFindLP}) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(search->Name() + ", " + way.name);
+      HeadlessUser::Click(form->BtnReset);
+      Paste(form, "CATGCTAGTC");
+      Paste(form, "CATGCTTAGTC");
+      // Every four-base window passes; the targets last.
+      form->EditLengthS->SetText("4");
+      form->EditGCS->SetText("50");
+      form->EdRangeGC->SetText("50");
+      form->ComboTM->SetText("Basic");
+      form->EditRepeat->SetText("3");
+      form->EditRepeatDint->SetText("3");
+      form->TMUser->SetText("12");
+      form->TMvar->SetText("4");
+      HeadlessUser::Click(search);
+      ASSERT_GT(rows_listed(), 0);
+      ASSERT_EQ(form->PanelDelIn->Visible(), search == form->BtnFindLP);
+
+      switch (way.add) {
+        case Add::kOpen:
+          OpenFile(form, file);
+          break;
+        case Add::kPaste:
+          Paste(form, "GGATCCATGCAT");
+          break;
+        case Add::kFasta:
+          Paste(form, ">third\nGGATCCATGCAT\n");
+          break;
+        case Add::kPasteAfterQuestions:
+          ws.ExpectMessage(kEnglish.not_nucleotides, IDYES);
+          ws.ExpectMessage(kEnglish.delete_others, IDYES);
+          ws.ExpectMessage(kEnglish.removed(1));
+          Paste(form, "GGATCCNATGCAT");
+          break;
+      }
+      EXPECT_EQ(form->ListFiles->Count(), 3);
+      EXPECT_EQ(rows_listed(), 0);
+      EXPECT_FALSE(form->PanelDelIn->Visible());
+    }
+  }
+  ExpectScriptedDialogs();
+}
+
 TEST_F(MainWindowInputTest, TheRemovalMovesTheBarOneStepPerCharacter) {
   TForm33* form = Open();
   ws.ExpectMessage(kEnglish.not_nucleotides, IDYES);

@@ -88,8 +88,9 @@ TEST_F(SingleWindowConditionsQtTest, KeystrokesArrowsOverlaysAndResets) {
 
 // A number typed into a box with an up-down is the up-down's position, which
 // the arrows step from, and the search uses the repeat limit typed. Typing
-// "15" over the repeat box hides it under its "1=0" overlay at the "1"; the
-// "5" then reaches no box, as in the class library, rather than the next one.
+// "15" over the repeat box gives 15: its "1=0" overlay waits until the user
+// leaves the box, and no key reaches another box. The overlay clicked puts the
+// user back in the box, where a "2" typed is the limit.
 TEST_F(SingleWindowConditionsQtTest, TypedNumbersReachTheUpDownsAndTheSearch) {
   ClickThroughMessage(form, form->ButtonExample);
   ExpectTypedNumbersStepTheUpDowns({{form->UpDown8, form->EditLengthS},
@@ -117,16 +118,39 @@ TEST_F(SingleWindowConditionsQtTest, TypedNumbersReachTheUpDownsAndTheSearch) {
     }
   }
   TypeOver(form->EditRepeat, "15");
-  EXPECT_EQ(form->EditRepeat->Text(), "1");
-  EXPECT_TRUE(QtUser::WidgetVisible(form->Edit1));
-  EXPECT_EQ(form->ActiveControl(), nullptr);
+  EXPECT_EQ(form->EditRepeat->Text(), "15");
+  EXPECT_EQ(QtUser::ShownText(form->EditRepeat), "15");
+  EXPECT_EQ(form->UpDown2->Position(), 15);
+  EXPECT_FALSE(form->Edit1->Visible());
+  EXPECT_EQ(form->ActiveControl(), form->EditRepeat);
   for (const auto& [name, text] : before) {
     EXPECT_EQ(dynamic_cast<TEdit*>(form->FindComponent(name))->Text(), text) << name;
   }
+
+  // "1" typed, then another box clicked: the overlay shows the limit the search reads.
+  TypeOver(form->EditRepeat, "1");
+  EXPECT_FALSE(form->Edit1->Visible());
+  QtUser::Click(form->EditLengthMin);
+  QtUser::ProcessEvents();
+  EXPECT_TRUE(QtUser::WidgetVisible(form->Edit1));
+  EXPECT_FALSE(QtUser::WidgetVisible(form->EditRepeat));
   QtUser::Click(form->SmoothButton1);
   QtUser::ProcessEvents();
   EXPECT_GT(form->ListBoxSense->Items()->Count(), 0);
   EXPECT_EQ(LongestBaseRun(form->ListBoxSense), 1);
+
+  QtUser::Click(form->Edit1);
+  QtUser::ProcessEvents();
+  EXPECT_TRUE(QtUser::HasFocus(form->EditRepeat));
+  EXPECT_FALSE(QtUser::WidgetVisible(form->Edit1));
+  QtUser::TypeKeys("2");
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::ShownText(form->EditRepeat), "2");
+  EXPECT_EQ(form->EditRepeat->Text(), "2");
+  EXPECT_EQ(QtUser::ShownText(form->Edit1), "1=0");
+  QtUser::Click(form->SmoothButton1);
+  QtUser::ProcessEvents();
+  EXPECT_EQ(LongestBaseRun(form->ListBoxSense), 2);
 }
 
 }  // namespace

@@ -226,7 +226,11 @@ TEST_F(SingleWindowConditionsTest, OverlaysShowALimitOfOne) {
   } rows[] = {{form->EditRepeat, form->Edit1, form->UpDown2}, {form->EditDINT, form->Edit2, form->UpDown10}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.box->Name());
+    // The box the user types in stays in view; leaving it brings the overlay.
     User::Type(row.box, "1");
+    EXPECT_FALSE(row.overlay->Visible());
+    EXPECT_TRUE(row.box->Visible());
+    User::Focus(form->EditGCS);
     EXPECT_TRUE(row.overlay->Visible());
     EXPECT_FALSE(row.box->Visible());
     EXPECT_EQ(row.overlay->Text(), "1=0");
@@ -241,6 +245,48 @@ TEST_F(SingleWindowConditionsTest, OverlaysShowALimitOfOne) {
     EXPECT_EQ(row.box->Text(), "0");
     EXPECT_FALSE(row.overlay->Visible());
     EXPECT_TRUE(row.box->Visible());
+  }
+}
+
+// The overlay is no box of its own: clicked or tabbed into, it puts the user
+// in the limit's box with its number selected, so a "2" typed there is the
+// limit the search reads (the example's 238 pairs; with 1, none).
+TEST_F(SingleWindowConditionsTest, TypingAtAnOverlayReachesTheLimitTheSearchReads) {
+  const struct {
+    const char* name;
+    TEdit* box;
+    TEdit* overlay;
+    TUpDown* updown;
+    bool click;
+  } rows[] = {
+      {"repeat overlay clicked", form->EditRepeat, form->Edit1, form->UpDown2, true},
+      {"repeat overlay tabbed into", form->EditRepeat, form->Edit1, form->UpDown2, false},
+      {"dinucleotide overlay clicked", form->EditDINT, form->Edit2, form->UpDown10, true},
+      {"dinucleotide overlay tabbed into", form->EditDINT, form->Edit2, form->UpDown10, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ws.ExpectMessage(
+        "This is a sequence of 1054 nucleotides. Primer conditions are fixed in the example. Click the button: "
+        "Find Pairs of Primers to see the results.");
+    User::Click(form->ButtonExample);
+    User::Focus(form->EditGCS);
+    User::PressArrow(row.updown, -1);
+    ASSERT_TRUE(row.overlay->Visible());
+    if (row.click) {
+      User::Click(row.overlay);
+    } else {
+      User::Focus(row.overlay);
+    }
+    EXPECT_TRUE(row.box->Focused());
+    EXPECT_TRUE(row.box->Visible());
+    EXPECT_FALSE(row.overlay->Visible());
+    EXPECT_EQ(row.box->SelLength(), 1);
+    User::TypeKeys("2");
+    EXPECT_EQ(row.box->Text(), "2");
+    EXPECT_EQ(row.overlay->Text(), "1=0");
+    User::Click(form->BtnPRIMERS);
+    EXPECT_EQ(form->ListBoxSense->Count(), 238);
   }
 }
 
@@ -442,11 +488,11 @@ TEST_F(SingleWindowConditionsTest, ClearAllResetsTheWindow) {
   EXPECT_TRUE(form->EditDINT->Visible());
   for (TListBox* list : lists) EXPECT_EQ(list->Count(), 0) << list->Name();
   EXPECT_EQ(form->ListBoxSave->Items()->Lines(), saved_header);
-  // What the reset leaves: the formula, the verdict, the counts, the language.
+  // The counts go with the lists; the formula, the verdict and the language stay.
+  EXPECT_EQ(form->Label26->Caption(), "0");
+  EXPECT_EQ(form->Label27->Caption(), "0");
   EXPECT_EQ(form->ComboTM->Text(), "Basic");
   EXPECT_EQ(form->Label1->Caption(), "Nucleotide");
-  EXPECT_EQ(form->Label26->Caption(), "42");
-  EXPECT_EQ(form->Label27->Caption(), "58");
   EXPECT_EQ(form->LabelLanguaje->Caption(), "Es");
   EXPECT_FALSE(form->BtnReset->Down());
   EXPECT_TRUE(ws.Messages().empty());

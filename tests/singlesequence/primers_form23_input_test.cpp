@@ -633,6 +633,69 @@ TEST_F(SingleWindowInputTest, TheTypeCheckRefusesAWorkingCopyWithoutBases) {
   EXPECT_EQ(form->RichEdit2->Text(), "");
 }
 
+// ---------------------------------------------------------------- a new sequence
+
+// However the sequence changes, nothing computed from the one before stays
+// beside it: the lists and their counts, the chosen pair, its map and
+// amplicon panel, the find panel.
+TEST_F(SingleWindowInputTest, ANewSequenceClearsTheOldResults) {
+  const std::string other = RandomBases(600, 7);
+  const std::string file = Write("other.VXL", VxlFile({other}));
+  enum class Change { kPaste, kOpen, kExample, kClearAll, kTyping, kCut };
+  const struct {
+    const char* name;
+    Change change;
+  } rows[] = {{"paste", Change::kPaste},         {"open", Change::kOpen},     {"the example", Change::kExample},
+              {"Clear all", Change::kClearAll}, {"typing", Change::kTyping}, {"a cut", Change::kCut}};
+  TForm23* form = Open();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ws.ExpectMessage(kEnglish.example);
+    HeadlessUser::Click(form->ButtonExample);
+    HeadlessUser::Click(form->BtnPRIMERS);
+    ASSERT_EQ(form->ListBoxSense->Count(), 238);
+    HeadlessUser::SelectRow(form->ListBoxSense, 0);
+    HeadlessUser::Click(form->ButtonFindS);
+    ASSERT_TRUE(form->Panel5->Visible() && form->Panel2->Visible() && form->PanelFind->Visible());
+    const TColor segment = form->Image4->Canvas()->Pixel(150, 47);
+    ASSERT_NE(segment, clWhite);
+
+    switch (row.change) {
+      case Change::kPaste:
+        Paste(form, other);
+        break;
+      case Change::kOpen:
+        OpenFile(form, file);
+        break;
+      case Change::kExample:
+        ws.ExpectMessage(kEnglish.example);
+        HeadlessUser::Click(form->ButtonExample);
+        break;
+      case Change::kClearAll:
+        HeadlessUser::Click(form->BtnReset);
+        break;
+      case Change::kTyping:
+        HeadlessUser::Type(form->RichEdit2, other);
+        break;
+      case Change::kCut:
+        form->RichEdit2->SetSelStart(form->RichEdit2->Lines()->Get(0).size() + 2);
+        form->RichEdit2->SetSelLength(100);
+        HeadlessUser::PressKeys(form->RichEdit2, "Ctrl+X");
+        break;
+    }
+    EXPECT_EQ(form->ListBoxSense->Count() + form->ListBoxAntiSense->Count(), 0);
+    EXPECT_EQ(form->Label26->Caption(), "0");
+    EXPECT_EQ(form->Label27->Caption(), "0");
+    EXPECT_EQ(form->Edit20->Text(), "");
+    EXPECT_EQ(form->Edit21->Text(), "");
+    EXPECT_FALSE(form->SmoothLabel3->Visible());
+    EXPECT_FALSE(form->Panel5->Visible());
+    EXPECT_FALSE(form->Panel2->Visible());
+    EXPECT_FALSE(form->PanelFind->Visible());
+    EXPECT_EQ(form->Image4->Canvas()->Pixel(150, 47), clWhite);
+  }
+}
+
 // ---------------------------------------------------------------- copy and cut
 
 TEST_F(SingleWindowInputTest, CopyAndCutInTheSequenceFrame) {
