@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the small pictures of the windows' toggle buttons, one per kind of
-action, as 16 x 16 BMP files, and writes their bytes into the stored layouts.
+action, as 16 x 16 BMP files, and writes their bytes into the stored layouts;
+likewise the pictures of a few clickable images (the main window's print-selection
+cancel), drawn at the image's size on the colour of the panel they lie on.
 
 The buttons draw their pictures opaque, so each picture is a small white tile
 with a soft frame; the "down" picture of a kind is the same drawing with an
@@ -42,14 +44,21 @@ BUTTONS = {
 }
 NO_DOWN = {"search"}
 
+# Clickable images, per layout: control name -> (kind, size, colour behind it).
+IMAGES = {
+    "TForm33.layout": {"Image2": ("cancel", 20, (240, 248, 255))},  # Panel2's $00FFF8F0
+}
+
 
 class Canvas:
-    def __init__(self):
-        self.px = [[TILE] * SIZE for _ in range(SIZE)]
-        self.frame(0, 0, SIZE - 1, SIZE - 1, FRAME)
+    def __init__(self, size=SIZE, background=TILE, framed=True):
+        self.size = size
+        self.px = [[background] * size for _ in range(size)]
+        if framed:
+            self.frame(0, 0, size - 1, size - 1, FRAME)
 
     def put(self, x, y, c):
-        if 0 <= x < SIZE and 0 <= y < SIZE:
+        if 0 <= x < self.size and 0 <= y < self.size:
             self.px[y][x] = c
 
     def rect(self, x0, y0, x1, y1, c):
@@ -77,8 +86,8 @@ class Canvas:
 
     def polygon(self, points, c):
         """Fills the pixels whose centres lie inside the polygon (even-odd)."""
-        for y in range(SIZE):
-            for x in range(SIZE):
+        for y in range(self.size):
+            for x in range(self.size):
                 px, py, inside = x + 0.5, y + 0.5, False
                 for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
                     if (y0 > py) != (y1 > py) and px < x0 + (py - y0) * (x1 - x0) / (y1 - y0):
@@ -92,8 +101,8 @@ class Canvas:
 
     def disc(self, cx, cy, r, c, inner=None):
         """A disc of radius r around (cx, cy) in pixel centres; a ring when inner is given."""
-        for y in range(SIZE):
-            for x in range(SIZE):
+        for y in range(self.size):
+            for x in range(self.size):
                 d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
                 if d <= r and (inner is None or d > inner):
                     self.put(x, y, c)
@@ -162,6 +171,15 @@ def draw_analysis(c, accent):
     c.rect(12, 7, 13, 13, accent)
 
 
+def draw_cancel(c):
+    # The close mark of the buttons, scaled to the image: a red disc with a white cross.
+    mid = c.size / 2
+    c.disc(mid, mid, mid - 0.5, RED)
+    lo, hi = round(c.size * 0.28), round(c.size * 0.72) - 2
+    c.line(lo, lo, hi, hi, TILE, width=2)
+    c.line(hi, lo, lo, hi, TILE, width=2)
+
+
 DRAW = {"search": draw_search, "reset": draw_reset, "print": draw_print, "close": draw_close,
         "open": draw_open, "save": draw_save, "analysis": draw_analysis}
 ACCENT = {"search": RED, "reset": RED, "print": GREEN, "close": RED, "open": GREEN, "save": TEAL,
@@ -170,21 +188,28 @@ ACCENT = {"search": RED, "reset": RED, "print": GREEN, "close": RED, "open": GRE
 
 def bmp(canvas):
     """A 24-bit bottom-up BMP file with rows padded to 4 bytes."""
-    row = SIZE * 3
+    size = canvas.size
+    row = size * 3
     pad = (4 - row % 4) % 4
     pixels = bytearray()
-    for y in range(SIZE - 1, -1, -1):
+    for y in range(size - 1, -1, -1):
         for r, g, b in canvas.px[y]:
             pixels += bytes((b, g, r))
         pixels += b"\0" * pad
     header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, size, size, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     return header + info + bytes(pixels)
 
 
 def picture(kind, down):
     c = Canvas()
     DRAW[kind](c, ORANGE if down else ACCENT[kind])
+    return bmp(c)
+
+
+def image_picture(kind, size, background):
+    c = Canvas(size, background, framed=False)
+    {"cancel": draw_cancel}[kind](c)
     return bmp(c)
 
 
@@ -197,21 +222,28 @@ def data_lines(prop, data, indent):
     return out
 
 
-def rewrite(path, buttons):
+def rewrite(path, buttons, images):
     lines = open(path, encoding="utf-8").read().split("\n")
     out = []
     i = 0
     current = None
+    image = None
     while i < len(lines):
         line = lines[i]
         m = re.match(r"(\s*)object (\w+): TSmoothToggleButton\s*$", line)
         if m and m.group(2) in buttons:
             current = (m.group(2), m.group(1) + "  ")
-        if current and re.match(r"\s*Picture(Down)?\.Data = \{", line):
+        m = re.match(r"(\s*)object (\w+): TImage\s*$", line)
+        if m and m.group(2) in images:
+            image = (m.group(2), m.group(1))
+        if (current or image) and re.match(r"\s*Picture(Down)?\.Data = \{", line):
             while "}" not in lines[i]:
                 i += 1
             i += 1
             continue
+        if image and line == image[1] + "end":
+            out += data_lines("Picture", image_picture(*images[image[0]]), image[1] + "  ")
+            image = None
         if current and line.strip().startswith("OnClick ="):
             name, indent = current
             kind = buttons[name]
@@ -232,8 +264,12 @@ def main():
             for down in (False, True):
                 with open(os.path.join(args[1], f"{kind}{'-down' if down else ''}.bmp"), "wb") as f:
                     f.write(picture(kind, down))
+        for layout, images in IMAGES.items():
+            for name, spec in images.items():
+                with open(os.path.join(args[1], f"{layout.split('.')[0]}-{name}.bmp"), "wb") as f:
+                    f.write(image_picture(*spec))
     for layout, buttons in BUTTONS.items():
-        rewrite(os.path.join(FORMS, layout), buttons)
+        rewrite(os.path.join(FORMS, layout), buttons, IMAGES.get(layout, {}))
 
 
 if __name__ == "__main__":

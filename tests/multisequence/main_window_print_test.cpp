@@ -4,6 +4,8 @@
 // dialog and a repeat limit that is not a number. Read back from the captured print.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -170,12 +172,16 @@ TEST_F(MainWindowPrintTest, EmptyListsPrintTitlesAndTheSameChoiceTwicePrintsTwic
 
 TEST_F(MainWindowPrintTest, CancelImageAndCancelledDialogPrintNothing) {
   f->RPrint->Lines()->Add("left over");
-  User::Click(f->BtnPRINT);
-  ASSERT_TRUE(f->Panel2->Visible());
-  User::Click(f->Image2);
-  EXPECT_FALSE(f->Panel2->Visible());
-  EXPECT_EQ(f->RPrint->Lines()->Lines(), (Lines{"", "left over"}));  // untouched
-  EXPECT_TRUE(ws.Prints().empty());
+  // The picture and the word "Cancel" beside it both close the panel.
+  for (TControl* cancel : std::initializer_list<TControl*>{f->Image2, f->Label24}) {
+    SCOPED_TRACE(cancel->Name());
+    User::Click(f->BtnPRINT);
+    ASSERT_TRUE(f->Panel2->Visible());
+    User::Click(cancel);
+    EXPECT_FALSE(f->Panel2->Visible());
+    EXPECT_EQ(f->RPrint->Lines()->Lines(), (Lines{"", "left over"}));  // untouched
+    EXPECT_TRUE(ws.Prints().empty());
+  }
 
   // A cancelled dialog empties the text and releases the button.
   User::Click(f->BtnPRINT);
@@ -185,6 +191,20 @@ TEST_F(MainWindowPrintTest, CancelImageAndCancelledDialogPrintNothing) {
   EXPECT_EQ(f->RPrint->Lines()->Count(), 0);
   EXPECT_FALSE(f->BtnPRINT->Down());
   EXPECT_FALSE(f->Panel2->Visible());
+}
+
+// The cancel spot of the panel shows a picture of its own size (a BMP, read from its header).
+TEST_F(MainWindowPrintTest, TheCancelImageShowsAPictureOfItsSize) {
+  const std::string& bmp = f->Image2->Picture.data;
+  ASSERT_GT(bmp.size(), 26u);
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  auto le32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 4; i-- > 0;) v = v << 8 | static_cast<unsigned char>(bmp[at + i]);
+    return v;
+  };
+  EXPECT_EQ(le32(18), static_cast<std::uint32_t>(f->Image2->Width()));
+  EXPECT_EQ(le32(22), static_cast<std::uint32_t>(f->Image2->Height()));
 }
 
 // Seq2 holds one more base between the primers of each pair.

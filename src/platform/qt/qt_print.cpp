@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -122,6 +124,20 @@ class PdfFile final : public QIODevice {
   int error_ = 0;
   std::string pending_;
 };
+
+// A rich edit prints within the printer's printable area. A PDF has none, and
+// Qt's default border of 10 points (3.5 mm) is cut off by many printers; the
+// border a laser printer cannot print, 1/6 inch, keeps a printed PDF whole and
+// still fits a report row of 84 characters in the main window's font across A4.
+constexpr double kUnprintableBorder = 12.0;  // points
+
+QPageLayout PrintableLayout(QPageLayout layout) {
+  layout.setUnits(QPageLayout::Point);
+  const QMarginsF m = layout.margins();
+  const auto at_least = [](double v) { return std::max(v, kUnprintableBorder); };
+  layout.setMargins(QMarginsF(at_least(m.left()), at_least(m.top()), at_least(m.right()), at_least(m.bottom())));
+  return layout;
+}
 
 // Lays the job out on the device, page after page; false when the device
 // refused a new page.
@@ -241,6 +257,7 @@ void PrintJobOn(QPrinter& printer, const ws::PrintJob& job) {
   const PageBufferReuse reuse;
   printer.setDocName(ToQ(job.title));
   printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setPageLayout(PrintableLayout(printer.pageLayout()));
   const QString file = printer.outputFileName();
   if (!file.isEmpty()) {
     PrintToFile(printer, file, job);

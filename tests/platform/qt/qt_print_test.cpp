@@ -31,13 +31,15 @@ ws::Widgetset& Desktop() { return QtUser::Desktop(); }
 
 std::string PdfText(const fs::path& pdf) { return CommandOutput("pdftotext '" + pdf.string() + "' -"); }
 
-std::string PdfTitle(const fs::path& pdf) {
+std::string PdfInfo(const fs::path& pdf, const std::string& field) {
   const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
-  const auto at = info.find("Title:");
+  const auto at = info.find(field + ":");
   if (at == std::string::npos) return "";
-  const auto start = info.find_first_not_of(' ', at + 6);
+  const auto start = info.find_first_not_of(' ', at + field.size() + 1);
   return info.substr(start, info.find('\n', start) - start);
 }
+
+std::string PdfTitle(const fs::path& pdf) { return PdfInfo(pdf, "Title"); }
 
 // The files of the folder, by name.
 std::vector<std::string> Files(const fs::path& folder) {
@@ -176,6 +178,66 @@ TEST_F(QtPrintTest, EachPrintActionNumbersItsDocumentsFromTheChosenFile) {
   PrintJob("Two", "Document two");
   EXPECT_EQ(Files(folder_), std::vector<std::string>{"again.pdf"});
   EXPECT_EQ(PdfTitle(chosen), "Two");
+}
+
+// The words of a PDF's first page with their boxes, in points.
+struct PlacedWord {
+  double x_min = 0, y_min = 0, x_max = 0, y_max = 0;
+  std::string text;
+};
+std::vector<PlacedWord> FirstPageWords(const fs::path& pdf) {
+  const std::string xml = CommandOutput("pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' -");
+  std::vector<PlacedWord> words;
+  for (std::size_t at = xml.find("<word "); at != std::string::npos; at = xml.find("<word ", at + 1)) {
+    PlacedWord w;
+    const int read = std::sscanf(xml.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">",
+                                 &w.x_min, &w.y_min, &w.x_max, &w.y_max);
+    if (read != 4) continue;
+    const std::size_t text = xml.find('>', at) + 1;
+    w.text = xml.substr(text, xml.find("</word>", text) - text);
+    words.push_back(w);
+  }
+  return words;
+}
+
+// A line longer than the page wraps at the printable width: A4 less a border of
+// 1/6 inch (12 points) that printers can print. The windows' report fonts give
+// 97 characters a line (the analysis and single-sequence windows, 10 points) and
+// 84 (the main window's 15 pixels, its length-polymorphism rows whole).
+TEST_F(QtPrintTest, ALongLineWrapsAtThePrintableWidthOfThePage) {
+  const struct {
+    const char* name;
+    int font_height;  // pixels
+    std::size_t per_line;
+  } rows[] = {
+      {"analysis and single-sequence windows", 13, 97},
+      {"main window", 15, 84},
+  };
+  constexpr double kBorder = 12, kPageWidth = 595.28;
+  const fs::path chosen = folder_ / "wide.pdf";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    qtws::SetPrintToPdf(Desktop(), chosen.string());
+    ws::PrintJob job;
+    job.title = "Wide";
+    job.font = {"Courier New", row.font_height};
+    std::string digits;
+    for (int i = 0; i < 135; ++i) digits += static_cast<char>('0' + i % 10);
+    job.lines = {digits};
+    Desktop().Print(job);
+    ASSERT_EQ(PdfInfo(chosen, "Page size"), "595 x 842 pts (A4)");
+    const std::vector<PlacedWord> words = FirstPageWords(chosen);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].text, digits.substr(0, row.per_line));
+    EXPECT_EQ(words[1].text, digits.substr(row.per_line));
+    EXPECT_NEAR(words[0].x_min, kBorder, 0.01);
+    EXPECT_NEAR(words[0].y_min, kBorder, 0.5);
+    EXPECT_NEAR(words[1].x_min, kBorder, 0.01);
+    // The line fills the printable width: one more character would pass the border.
+    const double advance = (words[0].x_max - words[0].x_min) / static_cast<double>(row.per_line);
+    EXPECT_LE(words[0].x_max, kPageWidth - kBorder);
+    EXPECT_GT(words[0].x_max + advance, kPageWidth - kBorder);
+  }
 }
 
 // A result row holds its record's line break: on paper the record starts a line.
