@@ -324,7 +324,7 @@ void TForm26::WriteBackPrimer(TEdit* box, const String& text) {
 
 void TForm26::ShowAnalysisMessage(AnalysisMessage message) {
   const auto text = MessageText(message, LabelLanguaje->Caption());
-  if (text && Application) Application->MessageBox(*text, kMessageCaption, MB_OK);
+  if (text && Application) Application->MessageBox(*text, kMessageCaption, MB_OK, ButtonLanguage(*this));
 }
 
 void TForm26::BtnAnalysisClick(TObject*) {
@@ -403,7 +403,9 @@ void TForm26::Convert(bool to_antisense) {
 
   if (ConversionAsks(target->Text())) {
     const String question = ConversionQuestion(direction, LabelLanguaje->Caption());
-    if (!Application || Application->MessageBox(question, kMessageCaption, MB_YESNO) != IDYES) return;
+    if (!Application || Application->MessageBox(question, kMessageCaption, MB_YESNO, ButtonLanguage(*this)) != IDYES) {
+      return;
+    }
   }
   target_position->SetText(source_position->Text());
   target->SetText("");

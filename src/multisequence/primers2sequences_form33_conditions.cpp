@@ -79,7 +79,7 @@ void TForm33::ComboTMChange(TObject*) {
   }
   Application->MessageBox(
       LabelLanguaje->Caption() == "Es" ? "Click el menu de ayuda arriba" : "Click the help menu up in the form",
-      kMessageCaption, MB_OK);
+      kMessageCaption, MB_OK, ButtonLanguage(*this));
   // Back to "Simple", and the target follows it, so that formula and target agree.
   ComboTM->SetItemIndex(1);
   ButtonTM->Click();

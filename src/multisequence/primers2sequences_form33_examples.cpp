@@ -80,7 +80,8 @@ void TForm33::LoadExampleSet(ExampleSetId id) {
 }
 
 void TForm33::ShowExampleMessage(const char* english, const char* spanish) {
-  Application->MessageBox(LabelLanguaje->Caption() == "Es" ? spanish : english, "Quenvar", MB_OK);
+  Application->MessageBox(LabelLanguaje->Caption() == "Es" ? spanish : english, "Quenvar", MB_OK,
+                          ButtonLanguage(*this));
 }
 
 void TForm33::Button2Click(TObject*) {

@@ -58,12 +58,13 @@ TForm26* TForm33::OpenAnalysisWindow() {
 }
 
 void TForm33::SayHandOver(const char* english, const char* spanish) {
-  Application->MessageBox(LabelLanguaje->Caption() == "Es" ? spanish : english, kProductName, MB_OK);
+  Application->MessageBox(LabelLanguaje->Caption() == "Es" ? spanish : english, kProductName, MB_OK,
+                          ButtonLanguage(*this));
 }
 
 bool TForm33::AskHandOver(const char* english, const char* spanish) {
-  return Application->MessageBox(LabelLanguaje->Caption() == "Es" ? spanish : english, kProductName, MB_YESNO) ==
-         IDYES;
+  return Application->MessageBox(LabelLanguaje->Caption() == "Es" ? spanish : english, kProductName, MB_YESNO,
+                                 ButtonLanguage(*this)) == IDYES;
 }
 
 // ---------------------------------------------------------------- hand-over

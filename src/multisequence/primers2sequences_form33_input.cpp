@@ -72,11 +72,12 @@ String PastedText(const String& clipboard) {
 bool TForm33::InputInSpanish() const { return LabelLanguaje->Caption() != "En"; }
 
 void TForm33::SayInput(const char* english, const char* spanish) {
-  Application->MessageBox(InputInSpanish() ? spanish : english, kProductName, MB_OK);
+  Application->MessageBox(InputInSpanish() ? spanish : english, kProductName, MB_OK, ButtonLanguage(*this));
 }
 
 bool TForm33::AskInput(const char* english, const char* spanish) {
-  return Application->MessageBox(InputInSpanish() ? spanish : english, kProductName, MB_YESNO) == IDYES;
+  return Application->MessageBox(InputInSpanish() ? spanish : english, kProductName, MB_YESNO,
+                                 ButtonLanguage(*this)) == IDYES;
 }
 
 // ---------------------------------------------------------------- records
@@ -144,7 +145,7 @@ void TForm33::ButtonABRIRClick(TObject*) {
   const String path = OpenDialog1->FileName;
   std::error_code error;
   if (const auto bytes = std::filesystem::file_size(path, error); !error && bytes > InputLimitBytes) {
-    Application->MessageBox(SequenceTooLargeMessage(InputInSpanish()), kProductName, MB_OK);
+    Application->MessageBox(SequenceTooLargeMessage(InputInSpanish()), kProductName, MB_OK, ButtonLanguage(*this));
     return;
   }
   ListFiles->SetVisible(true);
@@ -202,7 +203,7 @@ void TForm33::Paste3Click(TObject*) {
   if (!REsecuence->Focused()) return;
   const String clipboard = Clipboard()->AsText();
   if (clipboard.size() > InputLimitBytes) {
-    Application->MessageBox(SequenceTooLargeMessage(InputInSpanish()), kProductName, MB_OK);
+    Application->MessageBox(SequenceTooLargeMessage(InputInSpanish()), kProductName, MB_OK, ButtonLanguage(*this));
     return;
   }
   if (FastaTitleCount(clipboard) > 0) {
@@ -320,7 +321,7 @@ void TForm33::RemoveForNucAClick(TObject*) {
   const std::size_t removed = RemoveNonBases(text);
   ProgressBar1->SetPosition(ProgressAfterSteps(ProgressBar1->Position(), text.size() + removed, ProgressBar1->Max()));
   const String message = RemovedCharactersMessage(removed - 1, InputInSpanish());
-  Application->MessageBox(message, kProductName, MB_OK);
+  Application->MessageBox(message, kProductName, MB_OK, ButtonLanguage(*this));
   REPaste->SetText(text);
   LabelTipeA->SetCaption("Nucleotide");
   ProgressBar1->SetVisible(false);

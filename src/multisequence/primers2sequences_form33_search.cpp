@@ -37,8 +37,8 @@ void ResetCountLabels(std::initializer_list<TLabel*> labels) {
 
 bool InSpanish(const TForm33& f) { return f.LabelLanguaje->Caption() == "Es"; }
 
-void ShowSearchMessage(const std::string& text) {
-  Application->MessageBox(text, Application->Title, MB_OK);
+void ShowSearchMessage(const TForm33& f, const std::string& text) {
+  Application->MessageBox(text, Application->Title, MB_OK, ButtonLanguage(f));
 }
 
 // The refusals of both start buttons; true when the search may start.
@@ -47,7 +47,7 @@ bool SearchMayStart(TForm33& f, TSmoothToggleButton* button) {
       CheckSearchStart(static_cast<std::size_t>(f.ListFiles->Count()), AsChecked(f.EditLengthS->Text()),
                        AsChecked(f.EditGCS->Text()));
   if (status == SearchStatus::kOk) return true;
-  ShowSearchMessage(SearchMessage(status, InSpanish(f)));
+  ShowSearchMessage(f, SearchMessage(status, InSpanish(f)));
   // Only the missing sequences release the button; a missing box leaves it down.
   if (status == SearchStatus::kFewerThanTwoSequences) button->SetDown(false);
   return false;
@@ -147,7 +147,7 @@ void TForm33::FuncionSimDifClick(TObject*) {
       SearchRowBudget());
   const bool spanish = InSpanish(*this);
   if (result.status != SearchStatus::kOk) {
-    ShowSearchMessage(SearchMessage(result.status, spanish, FromSearchText(result.last_title)));
+    ShowSearchMessage(*this, SearchMessage(result.status, spanish, FromSearchText(result.last_title)));
     ListSize->Click();
     return;
   }
@@ -155,7 +155,7 @@ void TForm33::FuncionSimDifClick(TObject*) {
   ShowSearchRows(*LBSame->Items(), std::move(result.same));
   ShowSearchRows(*LBDifferent->Items(), std::move(result.different));
   ListSize->Click();
-  if (result.budget_spent) ShowSearchMessage(RowBudgetMessage(rows, spanish));
+  if (result.budget_spent) ShowSearchMessage(*this, RowBudgetMessage(rows, spanish));
 }
 
 // ---------------------------------------------------------------- length-polymorphism search
@@ -204,10 +204,10 @@ void TForm33::FuncionDelInClick(TObject*) {
   ShowSearchRows(*LBSEQ->Items(), std::move(result.sequences));
   ListSize->Click();
   if (result.status != SearchStatus::kOk) {
-    ShowSearchMessage(SearchMessage(result.status, spanish));
+    ShowSearchMessage(*this, SearchMessage(result.status, spanish));
     PanelDelIn->Hide();  // back to the normal mode: print, export and hand-over see no pairs
   } else if (result.budget_spent) {
-    ShowSearchMessage(RowBudgetMessage(rows, spanish));
+    ShowSearchMessage(*this, RowBudgetMessage(rows, spanish));
   }
   ProgressBar1->Hide();
 }

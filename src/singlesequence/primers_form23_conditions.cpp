@@ -101,7 +101,7 @@ void TForm23::ComboTMChange(TObject*) {
   if (ComboTM->Text().find("Help") != String::npos) {
     Application->MessageBox(
         LabelLanguaje->Caption() == "Es" ? "Click el menu de ayuda arriba" : "Click the help menu up in the form",
-        kMessageCaption, MB_OK);
+        kMessageCaption, MB_OK, ButtonLanguage(*this));
     // Back to "Simple", and both targets follow it, so that formula and targets agree.
     ComboTM->SetItemIndex(1);
   }

@@ -80,12 +80,12 @@ String SeveralSequencesMessage(int count, bool spanish) {
 
 bool InSpanish(const TForm23& f) { return f.LabelLanguaje->Caption() != "En"; }
 
-void Say(const String& text) { Application->MessageBox(text, kProductName, MB_OK); }
+void Say(const TForm23& f, const String& text) { Application->MessageBox(text, kProductName, MB_OK, ButtonLanguage(f)); }
 
-void Say(const TForm23& f, const InputMessage& message) { Say(message.In(InSpanish(f))); }
+void Say(const TForm23& f, const InputMessage& message) { Say(f, message.In(InSpanish(f))); }
 
 bool Ask(const TForm23& f, const InputMessage& message) {
-  return Application->MessageBox(message.In(InSpanish(f)), kProductName, MB_YESNO) == IDYES;
+  return Application->MessageBox(message.In(InSpanish(f)), kProductName, MB_YESNO, ButtonLanguage(f)) == IDYES;
 }
 
 // ---------------------------------------------------------------- refusals
@@ -96,12 +96,12 @@ bool Ask(const TForm23& f, const InputMessage& message) {
 // window keeps what it holds.
 bool RefusedBeforeTaking(const TForm23& f, const String& text, bool may_be_fasta) {
   if (text.size() > kMaxSequenceTextBytes) {
-    Say(SequenceTooLargeMessage(InSpanish(f)));
+    Say(f, SequenceTooLargeMessage(InSpanish(f)));
     return true;
   }
   const int titles = may_be_fasta ? FastaTitleCount(text) : 0;
   if (titles > 1) {
-    Say(SeveralSequencesMessage(titles, InSpanish(f)));
+    Say(f, SeveralSequencesMessage(titles, InSpanish(f)));
     return true;
   }
   if (titles == 1 ? RemovesEverything(WithoutFastaTitles(text)) : RemovesEverything(text)) {
@@ -152,7 +152,7 @@ void TForm23::OpenSequenceFile(const String& path) {
   ButtonABRIR->SetDown(false);
   std::error_code error;
   if (const auto bytes = std::filesystem::file_size(path, error); !error && bytes > kMaxSequenceTextBytes) {
-    Say(SequenceTooLargeMessage(InSpanish(*this)));
+    Say(*this, SequenceTooLargeMessage(InSpanish(*this)));
     return;
   }
   // The header list keeps only the lines a save writes back, so the file's text
@@ -293,7 +293,7 @@ void TForm23::RemoveForNucClick(TObject*) {
   ProgressBar1->Hide();
   if (removed > 0) {
     RichEdit1->SetText(bases);
-    Say(RemovedCharactersMessage(removed, InSpanish(*this)));
+    Say(*this, RemovedCharactersMessage(removed, InSpanish(*this)));
   }
   // Nothing left: refused as the "No" answer refuses, not shown as zero bases.
   if (bases.empty()) {

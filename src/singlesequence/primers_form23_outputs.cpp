@@ -120,12 +120,13 @@ void TForm23::BitBtn7Click(TObject*) {
   }
   // Shown whatever the flag, empty for a flag that is neither language.
   if (Edit20->Text().empty() && Edit21->Text().empty()) {
-    Application->MessageBox(TextFor(*this, kSelectHint), kProductName, MB_OK);
+    Application->MessageBox(TextFor(*this, kSelectHint), kProductName, MB_OK, ButtonLanguage(*this));
     OpenAnalysisWindow();
     return;
   }
   const bool analyse =
-      Application->MessageBox(TextFor(*this, kAnalyzeQuestion), kProductName, MB_YESNO) == IDYES;
+      Application->MessageBox(TextFor(*this, kAnalyzeQuestion), kProductName, MB_YESNO, ButtonLanguage(*this)) ==
+      IDYES;
   TForm26* form = OpenAnalysisWindow();
   if (analyse) {
     // The primer boxes are written without their live analysis, which then
@@ -177,7 +178,7 @@ void TForm23::RegistroClick(TObject*) {
     return;
   }
   if (const char* text = TextFor(*this, kRegistryCreated); *text) {
-    Application->MessageBox(text, kProductName, MB_OK);
+    Application->MessageBox(text, kProductName, MB_OK, ButtonLanguage(*this));
   }
 }
 

@@ -45,7 +45,7 @@ singlesequence::DesignReportConditions TForm23::ReportedConditions() const {
 // the window always had it; it is released once the dialog is confirmed.
 void TForm23::ButtonPRINTClick(TObject*) {
   if (ListBoxSense->Count() == 0 && ListBoxAntiSense->Count() == 0) {
-    Application->MessageBox(singlesequence::kNoDataToPrint, "Quenvar", MB_OK);
+    Application->MessageBox(singlesequence::kNoDataToPrint, "Quenvar", MB_OK, ButtonLanguage(*this));
     return;
   }
   if (!PrintDialog1->Execute()) return;

@@ -48,7 +48,8 @@ constexpr Bilingual kEnterPrimerToFind = {
 constexpr Bilingual kPrimerNotListed = {"That primer is not in the list", "Ese primer no est\xC3\xA1 en la lista"};
 
 void ShowResultMessage(const TForm23& form, const Bilingual& text) {
-  Application->MessageBox(form.LabelLanguaje->Caption() == "Es" ? text.spanish : text.english, "Quenvar", MB_OK);
+  Application->MessageBox(form.LabelLanguaje->Caption() == "Es" ? text.spanish : text.english, "Quenvar", MB_OK,
+                          ButtonLanguage(form));
 }
 
 // The pair the hidden edits hold: the selected rows' primers and positions.

@@ -45,9 +45,11 @@ using singlesequence::SingleSequenceConditions;
 
 bool InSpanish(const TForm23& f) { return f.LabelLanguaje->Caption() == "Es"; }
 
-void Say(const String& text) { Application->MessageBox(text, Application->Title, MB_OK); }
-void Say(const TForm23& f, const char* english, const char* spanish) { Say(InSpanish(f) ? spanish : english); }
-void Say(const TForm23& f, SearchMessage message) { Say(singlesequence::SearchMessageText(message, InSpanish(f))); }
+void Say(const TForm23& f, const String& text) {
+  Application->MessageBox(text, Application->Title, MB_OK, ButtonLanguage(f));
+}
+void Say(const TForm23& f, const char* english, const char* spanish) { Say(f, InSpanish(f) ? spanish : english); }
+void Say(const TForm23& f, SearchMessage message) { Say(f, singlesequence::SearchMessageText(message, InSpanish(f))); }
 
 // What the checks refuse as the text "0": also an empty box and a number of 0
 // or less ("00", "-3"), which no search can use. Other text is left to the
@@ -139,7 +141,7 @@ void ShowResult(TForm23& f, SearchRows& rows, bool plain_ascii) {
   SearchRowsToListText(rows.antisense_rows, plain_ascii);
   f.ListBoxSense->Items()->TakeLines(std::move(rows.sense_rows));
   f.ListBoxAntiSense->Items()->TakeLines(std::move(rows.antisense_rows));
-  if (rows.budget_spent) Say(RowBudgetMessage(listed, InSpanish(f)));
+  if (rows.budget_spent) Say(f, RowBudgetMessage(listed, InSpanish(f)));
 }
 
 void ShowCounts(TForm23& f) {

@@ -54,13 +54,15 @@ bool CutToCharacters(String& text, int characters) {
 WorkbookExport ResultWorkbook(const std::vector<WorkbookColumn>& columns, const String& language_flag,
                               const WorkbookLimits& limits) {
   WorkbookExport result;
+  const ws::MessageLanguage buttons =
+      language_flag == "Es" ? ws::MessageLanguage::Spanish : ws::MessageLanguage::English;
   Variant app;
   try {
     app = Variant::CreateObject("Excel.Application");
     app.OlePropertySet("Visible", true);
   } catch (const Exception&) {
-    if (language_flag == "En") Application->MessageBox(kNotInstalledEn, kProduct, MB_OK);
-    if (language_flag == "Es") Application->MessageBox(kNotInstalledEs, kProduct, MB_OK);
+    if (language_flag == "En") Application->MessageBox(kNotInstalledEn, kProduct, MB_OK, buttons);
+    if (language_flag == "Es") Application->MessageBox(kNotInstalledEs, kProduct, MB_OK, buttons);
     return result;
   }
   result.started = true;
@@ -107,7 +109,7 @@ WorkbookExport ResultWorkbook(const std::vector<WorkbookColumn>& columns, const 
 
   if (result.cut_cells > 0) {
     Application->MessageBox(CutMessage(result.cut_cells, limits.cell_characters, language_flag == "Es"), kProduct,
-                            MB_OK);
+                            MB_OK, buttons);
   }
   return result;
 }

@@ -138,8 +138,8 @@ TEST_F(MainWindowExportTest, EmptyListsGiveTheHeaderRowAlone) {
   EXPECT_EQ(ReadXlsx(desk.opener->opened[0]).at(0).Text(1, 3), "Unic AntiSense Pimers");
 }
 
-// Nothing opens .xlsx files: the message of the window's language, or none for
-// another flag, and no workbook.
+// Nothing opens .xlsx files: the message of the window's language, its button
+// in that language too, or none for another flag, and no workbook.
 TEST_F(MainWindowExportTest, NotInstalledMessageFollowsTheFlag) {
   TForm33* form = Open();
   desk.opener->can_open = false;
@@ -147,7 +147,8 @@ TEST_F(MainWindowExportTest, NotInstalledMessageFollowsTheFlag) {
   const struct {
     const char* flag;
     const char* message;
-  } rows[] = {{"En", kNotInstalledEn}, {"Es", kNotInstalledEs}, {"Fr", nullptr}};
+    const char* button;
+  } rows[] = {{"En", kNotInstalledEn, "OK"}, {"Es", kNotInstalledEs, "Aceptar"}, {"Fr", nullptr, nullptr}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.flag);
     form->LabelLanguaje->SetCaption(row.flag);
@@ -157,6 +158,7 @@ TEST_F(MainWindowExportTest, NotInstalledMessageFollowsTheFlag) {
     EXPECT_EQ(ws.Messages().size(), row.message ? 1u : 0u);
     if (row.message) {
       EXPECT_EQ(ws.Messages()[0].caption, "Quenvar");
+      EXPECT_EQ(ws.Messages()[0].button_captions, std::vector<std::string>{row.button});
     }
   }
   EXPECT_TRUE(desk.opener->opened.empty());

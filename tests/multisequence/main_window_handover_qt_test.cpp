@@ -37,8 +37,8 @@ int AnalysisWindowCount(const TApplication& app) {
   return count;
 }
 
-TEST(MainWindowHandOverQtTest, TheNewWindowShowsAndClosingItFreesIt) {
-  TApplication app(&QtUser::Desktop());
+// The main window shown with one primer selected in its first list.
+TForm33* ShowWithASelectedPrimer(TApplication& app) {
   app.Title = "Quenvar";
   Form23 = nullptr;
   Form26 = nullptr;
@@ -50,6 +50,12 @@ TEST(MainWindowHandOverQtTest, TheNewWindowShowsAndClosingItFreesIt) {
   form->LBSame->SetItemIndex(0);
   form->EditLengthS->SetText("18");
   QtUser::ProcessEvents();
+  return form;
+}
+
+TEST(MainWindowHandOverQtTest, TheNewWindowShowsAndClosingItFreesIt) {
+  TApplication app(&QtUser::Desktop());
+  TForm33* form = ShowWithASelectedPrimer(app);
 
   QtUser::AnswerNextMessage(IDYES);
   QtUser::Click(form->BitBtn7);
@@ -93,6 +99,24 @@ TEST(MainWindowHandOverQtTest, TheNewWindowShowsAndClosingItFreesIt) {
   QtUser::Click(form->ImageZev);
   QtUser::ProcessEvents();
   EXPECT_EQ(pages.size(), 1u);
+
+  form->Hide();
+  Form33 = nullptr;
+}
+
+// A Spanish window asks with Spanish buttons, and "Sí" analyses.
+TEST(MainWindowHandOverQtTest, ASpanishWindowAsksWithSpanishButtons) {
+  TApplication app(&QtUser::Desktop());
+  TForm33* form = ShowWithASelectedPrimer(app);
+  QtUser::Click(form->BitEspanol);
+
+  QtUser::AnswerNextMessage(std::string("S\u00ed"));
+  QtUser::Click(form->BitBtn7);
+  QtUser::ProcessEvents();
+  EXPECT_EQ(QtUser::LastMessageText(), "\u00bfQuiere analizar el cebador seleccionado?");
+  EXPECT_EQ(QtUser::LastMessageButtons(), "S\u00ed|No");
+  ASSERT_NE(Form26, nullptr);
+  EXPECT_EQ(QtUser::ShownText(Form26->Edit1), "ACGTACGTACGTACGTAC");
 
   form->Hide();
   Form33 = nullptr;

@@ -71,7 +71,11 @@ ScriptedDialog* HeadlessWidgetset::Next(ScriptedDialog::Kind kind, const std::st
 }
 
 int HeadlessWidgetset::MessageBox(const ws::MessageRequest& request) {
-  messages_.push_back({request.caption, request.text, request.buttons, request.is_error});
+  std::vector<std::string> captions;
+  for (const ws::MessageButton& button : ws::MessageButtonsOf(request.buttons, request.language)) {
+    captions.emplace_back(button.caption);
+  }
+  messages_.push_back({request.caption, request.text, request.buttons, request.is_error, std::move(captions)});
   if (on_message) on_message(messages_.back());
   const auto kind = request.is_error ? ScriptedDialog::Kind::Error : ScriptedDialog::Kind::Message;
   auto* d = Next(kind, request.text);

@@ -56,6 +56,7 @@ struct RecordedMessage {
   std::string caption, text;
   ws::MessageButtons buttons;
   bool is_error;
+  std::vector<std::string> button_captions;  // as the box would show them, in order
 };
 
 // One expected dialog and its answer.

@@ -30,19 +30,14 @@ int RunMessageBox(const ws::MessageRequest& request) {
   }
   if (request.is_error) icon = QMessageBox::Critical;
   box.setIcon(icon);
-  switch (request.buttons) {
-    case ws::MessageButtons::Ok:
-      box.setStandardButtons(QMessageBox::Ok);
-      break;
-    case ws::MessageButtons::OkCancel:
-      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-      break;
-    case ws::MessageButtons::YesNo:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      break;
-    case ws::MessageButtons::YesNoCancel:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      break;
+  // Standard buttons keep their roles (Return, Escape, the answer exec gives);
+  // only their captions follow the asking window's language, not Qt's.
+  for (const ws::MessageButton& button : ws::MessageButtonsOf(request.buttons, request.language)) {
+    const QMessageBox::StandardButton standard = button.answer == ws::kIdYes      ? QMessageBox::Yes
+                                                 : button.answer == ws::kIdNo     ? QMessageBox::No
+                                                 : button.answer == ws::kIdCancel ? QMessageBox::Cancel
+                                                                                  : QMessageBox::Ok;
+    box.addButton(standard)->setText(ToQ(button.caption));
   }
   switch (box.exec()) {
     case QMessageBox::Ok: return ws::kIdOk;

@@ -57,7 +57,7 @@ ws::Widgetset& QtUser::Desktop() {
 
 namespace {
 
-std::string g_message_caption, g_message_text, g_file_dialog, g_print_dialog_file;
+std::string g_message_caption, g_message_text, g_message_buttons, g_file_dialog, g_print_dialog_file;
 
 QWidget* WidgetOf(const TControl* control) {
   auto* peer = control ? dynamic_cast<QtControl*>(control->Peer()) : nullptr;
@@ -112,9 +112,19 @@ void AnswerNextModal(std::function<void(D*)> answer) {
   QTimer::singleShot(0, qApp, [answer = std::move(answer)] { PollForModal<D>(answer, 500); });
 }
 
-void AnswerMessageBox(QMessageBox* box, int answer) {
+// The caption the user reads: the '&' that marks the key is not shown.
+QString ReadCaption(const QAbstractButton* button) { return QString(button->text()).remove(u'&'); }
+
+void RememberMessageBox(const QMessageBox* box) {
   g_message_caption = FromQ(box->windowTitle());
   g_message_text = FromQ(box->text());
+  QStringList captions;
+  for (const QAbstractButton* button : box->buttons()) captions << ReadCaption(button);
+  g_message_buttons = FromQ(captions.join(u'|'));
+}
+
+void AnswerMessageBox(QMessageBox* box, int answer) {
+  RememberMessageBox(box);
   const QMessageBox::StandardButton which = answer == IDYES   ? QMessageBox::Yes
                                             : answer == IDNO  ? QMessageBox::No
                                             : answer == IDCANCEL ? QMessageBox::Cancel
@@ -417,11 +427,29 @@ int QtUser::Cores() { return QThread::idealThreadCount(); }
 void QtUser::AnswerNextMessage(int answer) {
   g_message_caption.clear();
   g_message_text.clear();
+  g_message_buttons.clear();
   AnswerNextModal<QMessageBox>([answer](QMessageBox* box) { AnswerMessageBox(box, answer); });
+}
+
+void QtUser::AnswerNextMessage(const std::string& button) {
+  g_message_caption.clear();
+  g_message_text.clear();
+  g_message_buttons.clear();
+  AnswerNextModal<QMessageBox>([caption = ToQ(button)](QMessageBox* box) {
+    RememberMessageBox(box);
+    for (QAbstractButton* b : box->buttons()) {
+      if (ReadCaption(b) == caption) {
+        b->click();
+        return;
+      }
+    }
+    box->reject();  // no such button: the box's way out
+  });
 }
 
 const std::string& QtUser::LastMessageCaption() { return g_message_caption; }
 const std::string& QtUser::LastMessageText() { return g_message_text; }
+const std::string& QtUser::LastMessageButtons() { return g_message_buttons; }
 
 std::string QtUser::ShownText(const TControl* control) {
   QWidget* w = WidgetOf(control);

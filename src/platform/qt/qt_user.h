@@ -63,10 +63,15 @@ class QtUser {
   static void CloseWindow(TCustomForm* form);
 
   // Answers the next message box with the button of `answer` (IDOK, IDYES, ...),
-  // after remembering its caption and text.
+  // after remembering its caption, text and button captions.
   static void AnswerNextMessage(int answer);
+  // Answers the next message box by clicking the button captioned `button`
+  // ("Sí", without its key marker), as a user reading the captions does.
+  static void AnswerNextMessage(const std::string& button);
   static const std::string& LastMessageCaption();
   static const std::string& LastMessageText();
+  // The last answered box's button captions, without key markers, joined by '|'.
+  static const std::string& LastMessageButtons();
   // Answers the next open or save dialog with `path` (empty: cancel), after
   // remembering its title, name filters ("Text (*.txt)", one a line) and default suffix.
   static void AnswerNextFileDialog(const std::string& path);

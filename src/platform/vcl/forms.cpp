@@ -294,6 +294,7 @@ void TApplication::ShowException(const Exception& e) {
   request.buttons = ws::MessageButtons::Ok;
   request.icon = ws::MessageIcon::Error;
   request.is_error = true;
+  if (form != nullptr) request.language = ButtonLanguage(*form);
   widgetset_->MessageBox(request);
 }
 
@@ -315,11 +316,12 @@ void TApplication::HandleException() {
   }
 }
 
-int TApplication::MessageBox(const String& text, const String& caption, int flags) {
+int TApplication::MessageBox(const String& text, const String& caption, int flags, ws::MessageLanguage buttons) {
   if (!widgetset_) return IDCANCEL;
   ws::MessageRequest request;
   request.caption = caption;
   request.text = text;
+  request.language = buttons;
   switch (flags & 0xF) {
     case MB_OKCANCEL: request.buttons = ws::MessageButtons::OkCancel; break;
     case MB_YESNO: request.buttons = ws::MessageButtons::YesNo; break;
@@ -336,8 +338,13 @@ int TApplication::MessageBox(const String& text, const String& caption, int flag
   return widgetset_->MessageBox(request);
 }
 
+ws::MessageLanguage ButtonLanguage(const TCustomForm& asker) {
+  return asker.MessagesInSpanish() ? ws::MessageLanguage::Spanish : ws::MessageLanguage::English;
+}
+
 int ShowMessageBox(const String& text, int flags) {
-  return Application ? Application->MessageBox(text, Application->Title, flags) : IDCANCEL;
+  return Application ? Application->MessageBox(text, Application->Title, flags, ws::MessageLanguage::English)
+                     : IDCANCEL;
 }
 
 // ---------------------------------------------------------------- TScreen

@@ -42,8 +42,9 @@ class TCustomForm : public TWinControl {
   void SetMenu(TMainMenu* menu);
   // The window gets a taskbar button of its own (WS_EX_APPWINDOW).
   bool AppWindow = false;
-  // Whether the window currently speaks Spanish: the error box shows the
-  // texts it makes itself (an exception without a message) in that language.
+  // Whether the window currently speaks Spanish: its message boxes' buttons
+  // are captioned in that language, and the error box shows the texts it
+  // makes itself (an exception without a message) in it too.
   virtual bool MessagesInSpanish() const { return false; }
 
   // Scales every control's position, size and font, and the form's own
@@ -156,13 +157,16 @@ class TApplication : public TComponent {
   void FreeReleasedForms();
 
   // The error box. An exception without a message shows a text of the box's
-  // own (ErrorBoxText), in the language of the window whose event failed.
+  // own (ErrorBoxText), in the language of the window whose event failed; the
+  // button speaks that language too (English when no window's event failed).
   void ShowException(const Exception& e);
   // Shows the exception in flight: std::bad_alloc as EOutOfMemory, anything
   // else outside the Exception family as an Exception without a message.
   // Never raises.
   void HandleException();
-  int MessageBox(const String& text, const String& caption, int flags);
+  // The buttons are captioned in `buttons`, the language of the window that
+  // asks (ButtonLanguage); the answers are the same in every language.
+  int MessageBox(const String& text, const String& caption, int flags, ws::MessageLanguage buttons);
 
   ws::Widgetset* Widgetset() const { return widgetset_; }
 
@@ -196,7 +200,11 @@ class TScreen {
 };
 extern TScreen* Screen;
 
-// Message box of the application, captioned with its title.
+// The language of the buttons of the message boxes a window shows.
+ws::MessageLanguage ButtonLanguage(const TCustomForm& asker);
+
+// Message box of the application, captioned with its title; it belongs to no
+// window, so its buttons are English.
 int ShowMessageBox(const String& text, int flags);
 
 }  // namespace quenvar

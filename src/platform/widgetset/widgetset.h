@@ -246,13 +246,41 @@ enum class MessageButtons { Ok, YesNo, OkCancel, YesNoCancel };
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum MessageResult { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 
+// The language of a message box's buttons: that of the window that asks.
+enum class MessageLanguage { English, Spanish };
+
 struct MessageRequest {
   std::string caption;
   std::string text;
   MessageButtons buttons = MessageButtons::Ok;
   MessageIcon icon = MessageIcon::None;
   bool is_error = false;  // the application's exception box
+  MessageLanguage language = MessageLanguage::English;
 };
+
+// One button of a message box: the answer it gives and its caption, with '&'
+// before the key that presses it.
+struct MessageButton {
+  MessageResult answer;
+  const char* caption;
+};
+
+// A message box's buttons in the class library's order (Yes before No, OK
+// before Cancel), captioned as Windows captions them in that language.
+inline std::vector<MessageButton> MessageButtonsOf(MessageButtons buttons, MessageLanguage language) {
+  const bool spanish = language == MessageLanguage::Spanish;
+  const MessageButton ok{kIdOk, spanish ? "Aceptar" : "OK"};
+  const MessageButton cancel{kIdCancel, spanish ? "Cancelar" : "Cancel"};
+  const MessageButton yes{kIdYes, spanish ? "&S\u00ed" : "&Yes"};
+  const MessageButton no{kIdNo, "&No"};
+  switch (buttons) {
+    case MessageButtons::Ok: return {ok};
+    case MessageButtons::OkCancel: return {ok, cancel};
+    case MessageButtons::YesNo: return {yes, no};
+    case MessageButtons::YesNoCancel: return {yes, no, cancel};
+  }
+  return {ok};
+}
 
 struct FileDialogRequest {
   bool save = false;

@@ -521,6 +521,31 @@ TEST_F(QtWidgetsetTest, MessageBoxesAreAnsweredAndErrorsShown) {
   EXPECT_EQ(form_->button_clicks, 1);
 }
 
+// The real box shows the buttons in the asking window's language, and the
+// button the user reads gives the class library's answer.
+TEST_F(QtWidgetsetTest, MessageBoxButtonsSpeakTheAskingWindowsLanguage) {
+  const struct {
+    int flags;
+    ws::MessageLanguage language;
+    const char* shown;
+    const char* clicked;
+    int answer;
+  } rows[] = {
+      {MB_YESNO | MB_ICONQUESTION, ws::MessageLanguage::Spanish, "S\u00ed|No", "S\u00ed", IDYES},
+      {MB_YESNO, ws::MessageLanguage::Spanish, "S\u00ed|No", "No", IDNO},
+      {MB_YESNO, ws::MessageLanguage::English, "Yes|No", "Yes", IDYES},
+      {MB_OK, ws::MessageLanguage::Spanish, "Aceptar", "Aceptar", IDOK},
+      {MB_OKCANCEL, ws::MessageLanguage::Spanish, "Aceptar|Cancelar", "Cancelar", IDCANCEL},
+      {MB_OKCANCEL, ws::MessageLanguage::English, "OK|Cancel", "OK", IDOK},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.shown + std::string(", clicking ") + row.clicked);
+    QtUser::AnswerNextMessage(std::string(row.clicked));
+    EXPECT_EQ(Application->MessageBox("Go on?", "Quenvar", row.flags, row.language), row.answer);
+    EXPECT_EQ(QtUser::LastMessageButtons(), row.shown);
+  }
+}
+
 TEST_F(QtWidgetsetTest, MenusRunTheirHandlersAndFollowCaptionChanges) {
   EXPECT_EQ(QtUser::MenuBarCaptions(form_), "&File|&Edit");
   QtUser::ChooseMenu(form_, "&File", "&Open...");

@@ -486,6 +486,45 @@ TEST_F(HeadlessTest, DialogsAreAnsweredFromTheScript) {
   EXPECT_EQ(ws.Messages().back().buttons, ws::MessageButtons::YesNo);
 }
 
+// A box's buttons are captioned as Windows captions them in the language of
+// the window that asks; the error box takes the language of the window whose
+// event failed, and the application's own box, of no window, stays English.
+TEST_F(ComponentModelTest, MessageButtonsSpeakTheAskingWindowsLanguage) {
+  using Captions = std::vector<std::string>;
+  const struct {
+    int flags;
+    bool spanish;
+    Captions captions;
+  } rows[] = {
+      {MB_OK, false, {"OK"}},
+      {MB_OK | MB_ICONINFORMATION, true, {"Aceptar"}},
+      {MB_OKCANCEL, false, {"OK", "Cancel"}},
+      {MB_OKCANCEL, true, {"Aceptar", "Cancelar"}},
+      {MB_YESNO, false, {"&Yes", "&No"}},
+      {MB_YESNO | MB_ICONQUESTION, true, {"&S\u00ed", "&No"}},
+      {MB_YESNOCANCEL, false, {"&Yes", "&No", "Cancel"}},
+      {MB_YESNOCANCEL, true, {"&S\u00ed", "&No", "Cancelar"}},
+  };
+  form->Show();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "flags " << row.flags << (row.spanish ? ", Spanish" : ", English"));
+    form->spanish = row.spanish;
+    ws.ExpectMessage("Go on?");
+    app->MessageBox("Go on?", "Quenvar", row.flags, ButtonLanguage(*form));
+    EXPECT_EQ(ws.Messages().back().button_captions, row.captions);
+  }
+  for (const bool spanish : {false, true}) {
+    form->spanish = spanish;
+    alien = [] { throw EConvertError("'x' is not a valid integer value"); };
+    ws.ExpectError("'x' is not a valid integer value");
+    User::Click(form->Get<TButton>("Alien"));
+    EXPECT_EQ(ws.Messages().back().button_captions, spanish ? Captions{"Aceptar"} : Captions{"OK"});
+  }
+  ws.ExpectMessage("Go on?");
+  ShowMessageBox("Go on?", MB_YESNO);
+  EXPECT_EQ(ws.Messages().back().button_captions, (Captions{"&Yes", "&No"}));
+}
+
 // Starting a table row afresh must not hide what went wrong in the rows before:
 // a wrong message and an answer never asked for outlive ClearRecords.
 TEST(HeadlessWidgetsetRecords, ClearingKeepsWhatWentWrong) {
