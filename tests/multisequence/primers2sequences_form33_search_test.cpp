@@ -4,6 +4,7 @@
 // the lists' extent and the window kept alive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -182,6 +183,46 @@ TEST_F(SearchWindowTest, LengthPolymorphismPairsOfTwoSequences) {
   User::Click(f->BtnPRIMERS);
   EXPECT_FALSE(f->PanelDelIn->Visible());
   EXPECT_FALSE(f->BtnFindLP->Down());
+}
+
+TEST_F(SearchWindowTest, TheBarRunsOnceAcrossTheSearchAndTheListsFilling) {
+  // Rows are most of the work: each window before the inserted base pairs with
+  // each window after it.
+  std::mt19937_64 rng(22);
+  const std::string left = testing::RandomBases(rng, 60);
+  const std::string right = testing::RandomBases(rng, 540);
+  Load({"Seq1", "Seq2"}, {left + right, left + "T" + right});
+  Set({"12", "50", "50", "Basic", "3", "3", "36", "12"});
+  // The bar and the lists at each repaint of the search.
+  struct Seen {
+    int position;
+    bool shown;
+    int sense_rows, lbseq_rows;
+  };
+  std::vector<Seen> seen;
+  TProgressBar* bar = f->ProgressBar1;
+  ws.on_keep_alive = [&] { seen.push_back({bar->Position(), bar->Visible(), f->ListBoxSense->Count(), f->LBSEQ->Count()}); };
+  User::Click(f->BtnFindLP);
+  ws.on_keep_alive = nullptr;
+
+  const int rows = f->LBSEQ->Count();
+  ASSERT_GT(rows, 10000);
+  ASSERT_GT(seen.size(), 20u);
+  EXPECT_LE(seen.front().position, bar->Min() + 10 + bar->Max() / 10);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(seen[i].shown);
+    EXPECT_LT(seen[i].position, bar->Max());
+    if (i > 0) EXPECT_GE(seen[i].position, seen[i - 1].position);
+  }
+  // The lists fill while the bar still has its way to go, and the last repaint
+  // before the end shows them full.
+  const auto filling = std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.sense_rows > 0; });
+  ASSERT_NE(filling, seen.end());
+  EXPECT_LT(filling->position, bar->Max() * 9 / 10);
+  EXPECT_EQ(seen.back().lbseq_rows, rows);
+  EXPECT_EQ(bar->Position(), bar->Max());
+  EXPECT_FALSE(bar->Visible());
 }
 
 TEST_F(SearchWindowTest, SearchesThatFindNothingSayWhy) {
