@@ -15,7 +15,7 @@
 
 #include "multisequence/packed_windows.h"
 #include "multisequence/primer_filters.h"
-#include "multisequence/search_progress.h"
+#include "toolkit/progress_steps.h"
 #include "toolkit/search_text.h"
 
 namespace quenvar {
@@ -113,7 +113,7 @@ void AddGroups(const std::vector<Window>& windows, Same same, std::vector<Sequen
   }
 }
 
-SharedTexts GroupWindows(std::vector<Sequence>& sequences, std::size_t l, detail::ProgressSteps& steps) {
+SharedTexts GroupWindows(std::vector<Sequence>& sequences, std::size_t l, ProgressSteps& steps) {
   std::vector<Window> packed;
   std::vector<Window> hashed;
   std::size_t total = 0;
@@ -209,7 +209,7 @@ class PassSearch {
 
   // Candidates: windows of A whose text a partner holds. Texts are numbered in
   // order of their first window, which is the order of first position in A.
-  void SelectCandidates(detail::ProgressSteps& steps) {
+  void SelectCandidates(ProgressSteps& steps) {
     constexpr std::uint32_t kNoPartner = kNone - 1;
     for (std::size_t i = 0; i < a_seq_.candidates; ++i) {
       if (i % kProgressChunk == kProgressChunk - 1) steps.Advance(kSelectWork * kProgressChunk);
@@ -268,7 +268,7 @@ class PassSearch {
   }
 
   // Per partner, the pass's texts it holds; per text, its elements in the layouts.
-  void LayOut(detail::ProgressSteps& steps) {
+  void LayOut(ProgressSteps& steps) {
     placed_begin_.push_back(0);
     for (std::uint32_t t = 0; t < shared_of_.size(); ++t) {
       if (t % kProgressChunk == kProgressChunk - 1) steps.Advance(kLayOutWork * kProgressChunk);
@@ -288,7 +288,7 @@ class PassSearch {
 
   // Adds the rows of every sense candidate in order, while the budget lasts; false
   // when it ran out.
-  bool EmitRows(LengthPolymorphismResult& result, RowBudget& budget, detail::ProgressSteps& steps) {
+  bool EmitRows(LengthPolymorphismResult& result, RowBudget& budget, ProgressSteps& steps) {
     std::vector<std::string> antisense(shared_of_.size());
     std::unordered_map<std::uint32_t, std::vector<PairRow>> recurring;
     std::vector<PairRow> computed;
@@ -455,7 +455,7 @@ void FindLengthPolymorphismInto(LengthPolymorphismResult& result, std::string_vi
   std::uint64_t pass_windows = 0;
   for (const Pass& pass : passes) pass_windows += CandidateWindowCount(sequences[number.at(pass.name)].text.size(), length);
   const std::uint64_t known_work = bases * (kBaseWork + kGroupWork) + pass_windows * kPassWork;
-  detail::ProgressSteps steps(progress, (1 + kUnknownRowsShare) * known_work);
+  ProgressSteps steps(progress, (1 + kUnknownRowsShare) * known_work);
 
   if (any_window) {
     const RepeatFilter repeats = LengthPolymorphismRepeatFilter(conditions.mono_limit, conditions.dint_limit);

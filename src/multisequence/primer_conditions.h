@@ -2,11 +2,12 @@
 // them, the outcome of a request and its messages. Plain values, no controls.
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "toolkit/progress_steps.h"
 
 namespace quenvar {
 
@@ -132,11 +133,5 @@ std::string SearchMessage(SearchStatus status, bool spanish, std::string_view la
 // Progress of a long search, reported in coarse steps: done runs from 0 to total,
 // never backwards; the searches call it a bounded number of times.
 using SearchProgress = std::function<void(int done, int total)>;
-
-// Searches plan their progress in work units, each about the time of examining one
-// base for the primer windows. A caller that still works on the rows after the
-// search (filling its lists) tells the cost of that per row, in these units: the
-// search then stops its progress short of the end by that share of the work.
-using RowWorkAfter = std::uint32_t;
 
 }  // namespace quenvar

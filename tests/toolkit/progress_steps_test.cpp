@@ -1,13 +1,13 @@
 // Tests of the searches' progress steps: a plan that changes as a search learns
 // its work moves the bar forward only, and only the end of the search fills it.
-#include "multisequence/search_progress.h"
+#include "toolkit/progress_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-namespace quenvar::detail {
+namespace quenvar {
 namespace {
 
 TEST(ProgressSteps, ThePlanChangesWithoutTheBarGoingBackOrStopping) {
@@ -20,6 +20,7 @@ TEST(ProgressSteps, ThePlanChangesWithoutTheBarGoingBackOrStopping) {
     std::uint64_t planned;
     std::vector<Op> ops;
     int last;  // the last step reported
+    int steps = 100, bar = 100;
   } cases[] = {
       {"as planned", 100, {{Op::kAdvance, 50}}, 50},
       {"the end only at the finish", 100, {{Op::kAdvance, 100}}, 99},
@@ -31,15 +32,16 @@ TEST(ProgressSteps, ThePlanChangesWithoutTheBarGoingBackOrStopping) {
       {"less work found", 1000, {{Op::kAdvance, 100}, {Op::kReplan, 100}, {Op::kAdvance, 50}}, 75},
       // The caller's work after the search keeps its share of the bar.
       {"work left to the caller", 100, {{Op::kAdvance, 40}, {Op::kFinish, 40}}, 50},
+      {"fifty steps of a bar to 1000", 100, {{Op::kAdvance, 37}}, 360, 50, 1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<int> steps;
-    const SearchProgress record = [&](int done, int total) {
-      EXPECT_EQ(total, ProgressSteps::kSteps);
+    const ProgressSteps::Callback record = [&](int done, int total) {
+      EXPECT_EQ(total, c.bar);
       steps.push_back(done);
     };
-    ProgressSteps progress(record, c.planned);
+    ProgressSteps progress(record, c.planned, c.steps, c.bar);
     for (const Op& op : c.ops) {
       if (op.kind == Op::kAdvance) progress.Advance(op.work);
       if (op.kind == Op::kReplan) progress.Replan(op.work);
@@ -52,4 +54,4 @@ TEST(ProgressSteps, ThePlanChangesWithoutTheBarGoingBackOrStopping) {
 }
 
 }  // namespace
-}  // namespace quenvar::detail
+}  // namespace quenvar
