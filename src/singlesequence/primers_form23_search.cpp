@@ -106,6 +106,8 @@ String CleanWorkingCopy(TForm23& f) {
 class SearchInProgress {
  public:
   explicit SearchInProgress(TProgressBar* bar) : bar_(bar), cursor_(Screen->Cursor()) {
+    // Shown where the search starts, not where the last one ended.
+    bar_->SetPosition(bar_->Min() + 10);
     bar_->Show();
     Screen->SetCursor(crHourGlass);
     Application->ProcessMessagesExceptInput();
