@@ -4,7 +4,6 @@
 // the lists' extent and the window kept alive.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -15,6 +14,7 @@
 #include "multisequence/random_sequences.h"
 #include "support/address_limited_child.h"
 #include "support/headless_fixture.h"
+#include "support/search_bar.h"
 
 namespace quenvar {
 namespace {
@@ -193,36 +193,10 @@ TEST_F(SearchWindowTest, TheBarRunsOnceAcrossTheSearchAndTheListsFilling) {
   const std::string right = testing::RandomBases(rng, 540);
   Load({"Seq1", "Seq2"}, {left + right, left + "T" + right});
   Set({"12", "50", "50", "Basic", "3", "3", "36", "12"});
-  // The bar and the lists at each repaint of the search.
-  struct Seen {
-    int position;
-    bool shown;
-    int sense_rows, lbseq_rows;
-  };
-  std::vector<Seen> seen;
-  TProgressBar* bar = f->ProgressBar1;
-  ws.on_keep_alive = [&] { seen.push_back({bar->Position(), bar->Visible(), f->ListBoxSense->Count(), f->LBSEQ->Count()}); };
+  testing::SearchBarMoments moments(ws, f->ProgressBar1, f->ListBoxSense, f->LBSEQ);
   User::Click(f->BtnFindLP);
-  ws.on_keep_alive = nullptr;
-
-  const int rows = f->LBSEQ->Count();
-  ASSERT_GT(rows, 10000);
-  ASSERT_GT(seen.size(), 20u);
-  EXPECT_LE(seen.front().position, bar->Min() + 10 + bar->Max() / 10);
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_TRUE(seen[i].shown);
-    EXPECT_LT(seen[i].position, bar->Max());
-    if (i > 0) EXPECT_GE(seen[i].position, seen[i - 1].position);
-  }
-  // The lists fill while the bar still has its way to go, and the last repaint
-  // before the end shows them full.
-  const auto filling = std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.sense_rows > 0; });
-  ASSERT_NE(filling, seen.end());
-  EXPECT_LT(filling->position, bar->Max() * 9 / 10);
-  EXPECT_EQ(seen.back().lbseq_rows, rows);
-  EXPECT_EQ(bar->Position(), bar->Max());
-  EXPECT_FALSE(bar->Visible());
+  ASSERT_GT(f->LBSEQ->Count(), 10000);
+  moments.ExpectTheBarRanOnce();
 }
 
 TEST_F(SearchWindowTest, SearchesThatFindNothingSayWhy) {

@@ -5,7 +5,6 @@
 // window kept alive.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +23,7 @@
 #include "singlesequence/sequence_display.h"
 #include "support/address_limited_child.h"
 #include "support/headless_fixture.h"
+#include "support/search_bar.h"
 #include "toolkit/funcionquitaespaciosnumeros.h"
 #include "toolkit/search_text.h"
 
@@ -513,42 +513,15 @@ TEST_F(SearchWindowTest, ATypedSequenceIsSearched) {
 TEST_F(SearchWindowTest, TheBarRunsOnceAcrossThePairSearchAndTheListsFilling) {
   LoadExample();
   Set({"6", "6", "50", "50", "Basic", "9", "9", "20", "200", "18", "100", "18", "100"});
-  // The bar and the lists at each repaint of the search.
-  struct Seen {
-    int position;
-    bool shown;
-    int sense_rows, antisense_rows;
-  };
-  std::vector<Seen> seen;
-  TProgressBar* bar = f->ProgressBar1;
-  ws.on_keep_alive = [&] {
-    seen.push_back({bar->Position(), bar->Visible(), f->ListBoxSense->Count(), f->ListBoxAntiSense->Count()});
-  };
+  testing::SearchBarMoments moments(ws, f->ProgressBar1, f->ListBoxSense, f->ListBoxAntiSense);
   // The second search starts from the start again, not where the first ended.
   for (const char* search : {"first", "second"}) {
     SCOPED_TRACE(search);
-    seen.clear();
+    moments.Clear();
     User::Click(f->BtnPRIMERS);
-    const int rows = f->ListBoxAntiSense->Count();
-    ASSERT_GT(rows, 100000);
-    ASSERT_GT(seen.size(), 10u);
-    EXPECT_LE(seen.front().position, 10 + bar->Max() / 10);
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_TRUE(seen[i].shown);
-      EXPECT_LT(seen[i].position, bar->Max());
-      if (i > 0) EXPECT_GE(seen[i].position, seen[i - 1].position);
-    }
-    // The lists fill while the bar still has its way to go, and the last repaint
-    // before the end shows them full.
-    const auto filling = std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.sense_rows > 0; });
-    ASSERT_NE(filling, seen.end());
-    EXPECT_LT(filling->position, bar->Max() * 9 / 10);
-    EXPECT_EQ(seen.back().antisense_rows, rows);
-    EXPECT_EQ(bar->Position(), bar->Max());
-    EXPECT_FALSE(bar->Visible());
+    ASSERT_GT(f->ListBoxAntiSense->Count(), 100000);
+    moments.ExpectTheBarRanOnce();
   }
-  ws.on_keep_alive = nullptr;
 }
 
 TEST_F(SearchWindowTest, ASearchCutByTheRowBudgetSaysSo) {
