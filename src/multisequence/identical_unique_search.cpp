@@ -11,7 +11,7 @@
 
 #include "multisequence/packed_windows.h"
 #include "multisequence/primer_filters.h"
-#include "multisequence/search_progress.h"
+#include "toolkit/progress_steps.h"
 #include "multisequence/sequence_records.h"
 
 namespace quenvar {
@@ -116,7 +116,7 @@ void FindIdenticalUniqueInto(IdenticalUniqueResult& result, std::string_view seq
     result.status = SearchStatus::kNoPrimers;
     return;
   }
-  detail::ProgressSteps steps(progress, 3 * total_bases);
+  ProgressSteps steps(progress, 3 * total_bases);
 
   // Phase 1: accepted windows of every record.
   const RepeatFilter repeats = IdenticalUniqueRepeatFilter(conditions.mono_limit, conditions.dint_limit);

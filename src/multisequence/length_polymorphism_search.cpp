@@ -15,13 +15,30 @@
 
 #include "multisequence/packed_windows.h"
 #include "multisequence/primer_filters.h"
-#include "multisequence/search_progress.h"
+#include "toolkit/progress_steps.h"
 #include "toolkit/search_text.h"
 
 namespace quenvar {
 namespace {
 
 constexpr std::uint32_t kNone = UINT32_MAX;
+
+// Work units of each step (see RowWorkAfter), from megabase inputs: a base examined
+// for the accepted windows, an accepted window grouped by its text, a window of A
+// looked up among its partners and laid out per partner, a candidate visited for
+// its rows, a row made.
+constexpr std::uint64_t kBaseWork = 1;
+constexpr std::uint64_t kGroupWork = 10;
+constexpr std::uint64_t kSelectWork = 12;
+constexpr std::uint64_t kLayOutWork = 16;
+constexpr std::uint64_t kVisitWork = 3;
+constexpr std::uint64_t kRowWork = 12;
+constexpr std::uint64_t kPassWork = kSelectWork + kLayOutWork + kVisitWork;
+// Until the first pass has counted its rows, they are taken to cost this many
+// times the work known then: the bar moves, but leaves most of its length to them.
+constexpr std::uint64_t kUnknownRowsShare = 3;
+// Long loops report their work in chunks of this many items.
+constexpr std::size_t kProgressChunk = 1 << 16;
 
 // First names in pair-list order, each with its distinct partners in row order.
 struct Pass {
@@ -96,7 +113,7 @@ void AddGroups(const std::vector<Window>& windows, Same same, std::vector<Sequen
   }
 }
 
-SharedTexts GroupWindows(std::vector<Sequence>& sequences, std::size_t l, detail::ProgressSteps& steps) {
+SharedTexts GroupWindows(std::vector<Sequence>& sequences, std::size_t l, ProgressSteps& steps) {
   std::vector<Window> packed;
   std::vector<Window> hashed;
   std::size_t total = 0;
@@ -117,7 +134,7 @@ SharedTexts GroupWindows(std::vector<Sequence>& sequences, std::size_t l, detail
       }
       ++next;
     }
-    steps.Advance(s.size());
+    steps.Advance(kGroupWork / 2 * starts.size());
   }
 
   SharedTexts shared;
@@ -135,6 +152,7 @@ SharedTexts GroupWindows(std::vector<Sequence>& sequences, std::size_t l, detail
   });
   AddGroups(hashed, [&](const Window& x, const Window& y) { return x.key == y.key && text(x) == text(y); },
             sequences, shared);
+  steps.Advance((kGroupWork - kGroupWork / 2) * total);
   return shared;
 }
 
@@ -191,9 +209,10 @@ class PassSearch {
 
   // Candidates: windows of A whose text a partner holds. Texts are numbered in
   // order of their first window, which is the order of first position in A.
-  void SelectCandidates() {
+  void SelectCandidates(ProgressSteps& steps) {
     constexpr std::uint32_t kNoPartner = kNone - 1;
     for (std::size_t i = 0; i < a_seq_.candidates; ++i) {
+      if (i % kProgressChunk == kProgressChunk - 1) steps.Advance(kSelectWork * kProgressChunk);
       const std::uint32_t id = a_seq_.shared[i];
       if (id == kNone) continue;
       std::uint32_t& t = pass_id_[id];
@@ -214,14 +233,45 @@ class PassSearch {
     occurrences_.resize(candidates_.size());
     std::vector<std::uint32_t> fill(occurrence_begin_.begin(), occurrence_begin_.end() - 1);
     for (std::uint32_t j = 0; j < candidates_.size(); ++j) occurrences_[fill[candidates_[j]]++] = j;
+    steps.Advance(kSelectWork * (a_seq_.candidates % kProgressChunk));
   }
 
   std::size_t CandidateCount() const { return candidates_.size(); }
 
+  // The rows EmitRows makes for each partner, counted without making them.
+  std::vector<std::uint64_t> CountRows() const {
+    std::vector<std::uint64_t> rows(layouts_.size(), 0);
+    // Per layout: the candidates whose texts come before each element.
+    std::vector<std::vector<std::uint64_t>> before(layouts_.size());
+    for (std::size_t k = 0; k < layouts_.size(); ++k) {
+      const std::vector<std::uint32_t>& texts = layouts_[k].text;
+      before[k].assign(texts.size() + 1, 0);
+      for (std::size_t e = 0; e < texts.size(); ++e) before[k][e + 1] = before[k][e] + Occurrences(texts[e]);
+    }
+    for (std::uint32_t s = 0; s < shared_of_.size(); ++s) {
+      for (std::uint32_t p = placed_begin_[s]; p < placed_begin_[s + 1]; ++p) {
+        const auto [k, element] = placed_[p];
+        const PartnerLayout& layout = layouts_[k];
+        const std::uint32_t own_run = layout.run_of[element];
+        std::uint64_t pairs = 0;
+        for (std::size_t run = own_run + 1; run + 1 < layout.run_begin.size(); ++run) {
+          if (layout.run_delta[run] == layout.run_delta[own_run]) continue;
+          const auto begin = layout.b.begin() + layout.run_begin[run];
+          const auto end = layout.b.begin() + layout.run_begin[run + 1];
+          const auto first = std::upper_bound(begin, end, layout.b[element]) - layout.b.begin();
+          pairs += before[k][layout.run_begin[run + 1]] - before[k][static_cast<std::size_t>(first)];
+        }
+        rows[k] += pairs * Occurrences(s);
+      }
+    }
+    return rows;
+  }
+
   // Per partner, the pass's texts it holds; per text, its elements in the layouts.
-  void LayOut() {
+  void LayOut(ProgressSteps& steps) {
     placed_begin_.push_back(0);
     for (std::uint32_t t = 0; t < shared_of_.size(); ++t) {
+      if (t % kProgressChunk == kProgressChunk - 1) steps.Advance(kLayOutWork * kProgressChunk);
       const std::uint32_t id = shared_of_[t];
       for (std::uint32_t h = shared_.begin[id]; h < shared_.begin[id + 1]; ++h) {
         const std::uint32_t k = partner_of_[shared_.holders[h].sequence];
@@ -232,11 +282,13 @@ class PassSearch {
       placed_begin_.push_back(static_cast<std::uint32_t>(placed_.size()));
     }
     for (PartnerLayout& layout : layouts_) layout.run_begin.push_back(static_cast<std::uint32_t>(layout.text.size()));
+    // Windows of A that are no pass text cost nothing here: planned all the same.
+    steps.Advance(kLayOutWork * (a_seq_.candidates - shared_of_.size() / kProgressChunk * kProgressChunk));
   }
 
   // Adds the rows of every sense candidate in order, while the budget lasts; false
   // when it ran out.
-  bool EmitRows(LengthPolymorphismResult& result, RowBudget& budget, detail::ProgressSteps& steps) {
+  bool EmitRows(LengthPolymorphismResult& result, RowBudget& budget, ProgressSteps& steps) {
     std::vector<std::string> antisense(shared_of_.size());
     std::unordered_map<std::uint32_t, std::vector<PairRow>> recurring;
     std::vector<PairRow> computed;
@@ -275,7 +327,7 @@ class PassSearch {
       }
       // A recurring text's rows are kept only until its last candidate.
       if (recurs && occurrences_[occurrence_begin_[s + 1] - 1] == i) recurring.erase(s);
-      steps.Advance(1);
+      steps.Advance(kVisitWork + kRowWork * rows->size());
     }
     return true;
   }
@@ -287,6 +339,8 @@ class PassSearch {
     }
     return false;
   }
+
+  std::uint64_t Occurrences(std::uint32_t t) const { return occurrence_begin_[t + 1] - occurrence_begin_[t]; }
 
   std::string_view Window(std::uint32_t t) const {
     return std::string_view(a_seq_.text).substr(static_cast<std::size_t>(a_[t] - 1), l_);
@@ -346,9 +400,32 @@ class PassSearch {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> placed_;  // (partner, element)
 };
 
+// The rows of each (first name, partner) pair counted so far. A pair not counted
+// yet is taken to give what the pair the other way round gave, or else the mean of
+// the pairs counted: the rows of A with B are the pairs of texts that moved apart
+// between A and B, and mostly the same pairs seen from B.
+class RowCounts {
+ public:
+  void Add(std::uint32_t a, std::uint32_t b, std::uint64_t rows) {
+    counted_[Key(a, b)] = rows;
+    total_ += rows;
+    ++pairs_;
+  }
+  std::uint64_t Estimate(std::uint32_t a, std::uint32_t b) const {
+    if (const auto it = counted_.find(Key(b, a)); it != counted_.end()) return it->second;
+    return pairs_ == 0 ? 0 : total_ / pairs_;
+  }
+
+ private:
+  static std::uint64_t Key(std::uint32_t a, std::uint32_t b) { return std::uint64_t{a} << 32 | b; }
+  std::unordered_map<std::uint64_t, std::uint64_t> counted_;
+  std::uint64_t total_ = 0;
+  std::uint64_t pairs_ = 0;
+};
+
 void FindLengthPolymorphismInto(LengthPolymorphismResult& result, std::string_view sequence_text,
                                 const std::vector<std::string>& file_names, const SearchConditions& conditions,
-                                const SearchProgress& progress, RowBudget& budget) {
+                                const SearchProgress& progress, RowBudget& budget, RowWorkAfter row_work_after) {
   const int length = conditions.length;
   if (length <= 0) {
     result.status = SearchStatus::kNoLength;
@@ -369,16 +446,16 @@ void FindLengthPolymorphismInto(LengthPolymorphismResult& result, std::string_vi
     for (const std::string& partner : pass.partners) add(partner);
   }
   const auto l = static_cast<std::size_t>(length);
-  std::uint64_t total_work = 0;
+  std::uint64_t bases = 0;
   bool any_window = false;
   for (const Sequence& s : sequences) {
-    total_work += s.text.size();
+    bases += s.text.size();
     any_window = any_window || s.text.size() >= l;
   }
-  for (const Pass& pass : passes) {
-    total_work += CandidateWindowCount(sequences[number.at(pass.name)].text.size(), length);
-  }
-  detail::ProgressSteps steps(progress, total_work);
+  std::uint64_t pass_windows = 0;
+  for (const Pass& pass : passes) pass_windows += CandidateWindowCount(sequences[number.at(pass.name)].text.size(), length);
+  const std::uint64_t known_work = bases * (kBaseWork + kGroupWork) + pass_windows * kPassWork;
+  ProgressSteps steps(progress, (1 + kUnknownRowsShare) * known_work);
 
   if (any_window) {
     const RepeatFilter repeats = LengthPolymorphismRepeatFilter(conditions.mono_limit, conditions.dint_limit);
@@ -392,18 +469,41 @@ void FindLengthPolymorphismInto(LengthPolymorphismResult& result, std::string_vi
         if (!repeats.Rejects(last) && gc_tm.Accepts(g)) s.starts.push_back(static_cast<std::uint32_t>(s.text.size() - l));
       }
       s.shared.assign(s.starts.size(), kNone);
+      steps.Advance(kBaseWork * s.text.size());
     }
     const SharedTexts shared = GroupWindows(sequences, l, steps);
 
     std::vector<std::uint32_t> pass_id(shared.Count(), kNone);
     std::vector<std::uint32_t> partner_of(sequences.size(), kNone);
-    for (const Pass& pass : passes) {
+    RowCounts counts;
+    for (std::size_t p = 0; p < passes.size(); ++p) {
+      const Pass& pass = passes[p];
+      const std::uint32_t a_number = number.at(pass.name);
       for (std::uint32_t k = 0; k < pass.partners.size(); ++k) partner_of[number.at(pass.partners[k])] = k;
-      const Sequence& a = sequences[number.at(pass.name)];
+      const Sequence& a = sequences[a_number];
       PassSearch search(a, pass.name, pass.partners, partner_of, shared, pass_id, length);
-      search.SelectCandidates();
-      steps.Advance(CandidateWindowCount(a.text.size(), length) - search.CandidateCount());
-      search.LayOut();
+      search.SelectCandidates(steps);
+      search.LayOut(steps);
+
+      // The work left: this pass's rows counted, the later passes' estimated.
+      const std::vector<std::uint64_t> rows = search.CountRows();
+      std::uint64_t rows_left = 0;
+      for (std::uint32_t k = 0; k < pass.partners.size(); ++k) {
+        counts.Add(a_number, number.at(pass.partners[k]), rows[k]);
+        rows_left += rows[k];
+      }
+      std::uint64_t work_left = kVisitWork * search.CandidateCount();
+      for (std::size_t q = p + 1; q < passes.size(); ++q) {
+        const std::uint32_t q_number = number.at(passes[q].name);
+        work_left += kPassWork * sequences[q_number].candidates;
+        for (const std::string& partner : passes[q].partners) rows_left += counts.Estimate(q_number, number.at(partner));
+      }
+      const std::uint64_t made = result.sense.Size();
+      const std::uint64_t row_bytes =
+          2 * RowBudget::BlockRowCost(l) + RowBudget::BlockRowCost(2 * pass.name.size() + 2 * 20 + 5);
+      rows_left = std::min({rows_left, kMaxListRows - made, budget.Left() / row_bytes});
+      steps.Replan(work_left + rows_left * (kRowWork + row_work_after) + made * row_work_after);
+
       if (!search.EmitRows(result, budget, steps)) {
         result.budget_spent = true;
         break;
@@ -411,7 +511,7 @@ void FindLengthPolymorphismInto(LengthPolymorphismResult& result, std::string_vi
       for (const std::string& partner : pass.partners) partner_of[number.at(partner)] = kNone;
     }
   }
-  steps.Finish();
+  steps.Finish(row_work_after * result.sense.Size());
   for (RowBlock* rows : {&result.sense, &result.antisense, &result.sequences}) rows->ShrinkToFit();
   if (result.sense.Empty() && !result.budget_spent) result.status = SearchStatus::kNoLengthPolymorphism;
 }
@@ -421,10 +521,12 @@ void FindLengthPolymorphismInto(LengthPolymorphismResult& result, std::string_vi
 LengthPolymorphismResult FindLengthPolymorphismPrimers(std::string_view sequence_text,
                                                        const std::vector<std::string>& file_names,
                                                        const SearchConditions& conditions,
-                                                       const SearchProgress& progress, RowBudget budget) {
+                                                       const SearchProgress& progress, RowBudget budget,
+                                                       RowWorkAfter row_work_after) {
   LengthPolymorphismResult result;
-  if (RanOutOfMemory(
-          [&] { FindLengthPolymorphismInto(result, sequence_text, file_names, conditions, progress, budget); })) {
+  if (RanOutOfMemory([&] {
+        FindLengthPolymorphismInto(result, sequence_text, file_names, conditions, progress, budget, row_work_after);
+      })) {
     // Memory ran out: the search ends as the budget ends it, with whole rows.
     result.budget_spent = true;
     const std::size_t rows = std::min({result.sense.Size(), result.antisense.Size(), result.sequences.Size()});

@@ -41,11 +41,14 @@ struct LengthPolymorphismResult {
 // window that recurs in A gives its rows again, as each candidate does. The names
 // are search text too, as the text's record keys and in the LBSEQ rows. Rows stop
 // when `budget` is spent (charged per row of each list) or a list holds
-// kMaxListRows.
+// kMaxListRows. Progress runs across the whole search, in proportion to the work
+// of each step; with `row_work_after` it ends short of the end by the caller's
+// work on the rows.
 LengthPolymorphismResult FindLengthPolymorphismPrimers(std::string_view sequence_text,
                                                        const std::vector<std::string>& file_names,
                                                        const SearchConditions& conditions,
                                                        const SearchProgress& progress = {},
-                                                       RowBudget budget = RowBudget::ForThisMachine());
+                                                       RowBudget budget = RowBudget::ForThisMachine(),
+                                                       RowWorkAfter row_work_after = 0);
 
 }  // namespace quenvar

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/progress_steps.h"
+
 namespace quenvar {
 
 // The Tm formula that the text of ComboTM names.

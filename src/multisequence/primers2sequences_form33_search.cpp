@@ -96,6 +96,28 @@ void FitExtentToWidestRow(TListBox* list) {
   list->SetHorizontalExtent(static_cast<int>(std::min<long long>(width, 1 << 30)) + 100);
 }
 
+// Filling a result list, per row, in the engines' work units: on the desktop each
+// of the three lists lays out every row once (measured with millions of rows).
+constexpr RowWorkAfter kListRowWork = 16;
+
+// Fills the length-polymorphism lists over the rest of the bar: a list of
+// millions of rows takes visible time, which the keep-alive call after it spends
+// (the desktop lays the list out there) while the bar shows the lists before it.
+void ShowLengthPolymorphismRows(TForm33& f, LengthPolymorphismResult& result) {
+  TProgressBar* bar = f.ProgressBar1;
+  const int from = bar->Position();
+  const std::pair<TListBox*, RowBlock*> lists[] = {
+      {f.ListBoxSense, &result.sense}, {f.ListBoxAntiSense, &result.antisense}, {f.LBSEQ, &result.sequences}};
+  const int count = static_cast<int>(std::size(lists));
+  for (int i = 0; i < count; ++i) {
+    ShowSearchRows(*lists[i].first->Items(), std::move(*lists[i].second));
+    // Its extent now, so that the list is laid out once.
+    FitExtentToWidestRow(lists[i].first);
+    Application->ProcessMessagesExceptInput();
+    bar->SetPosition(from + (bar->Max() - from) * (i + 1) / count);
+  }
+}
+
 }  // namespace
 
 void TForm33::RegisterSearchHandlers() {
@@ -191,17 +213,14 @@ void TForm33::FuncionDelInClick(TObject*) {
     searched.plain_ascii = searched.plain_ascii && IsPlainAscii(names.back());
   }
   ProgressBar1->Show();
-  LengthPolymorphismResult result =
-      FindLengthPolymorphismPrimers(searched.text, names, conditions, KeepAliveProgress(ProgressBar1), SearchRowBudget());
-  ProgressBar1->SetPosition(ProgressBar1->Max());
+  LengthPolymorphismResult result = FindLengthPolymorphismPrimers(
+      searched.text, names, conditions, KeepAliveProgress(ProgressBar1), SearchRowBudget(), kListRowWork);
 
   const bool spanish = InSpanish(*this);
   const std::size_t rows = result.sense.Size();
   TakeSearchRows(ListBox1, std::move(result.pairs.first), searched.plain_ascii);
   TakeSearchRows(ListBox2, std::move(result.pairs.second), searched.plain_ascii);
-  ShowSearchRows(*ListBoxSense->Items(), std::move(result.sense));
-  ShowSearchRows(*ListBoxAntiSense->Items(), std::move(result.antisense));
-  ShowSearchRows(*LBSEQ->Items(), std::move(result.sequences));
+  ShowLengthPolymorphismRows(*this, result);
   ListSize->Click();
   if (result.status != SearchStatus::kOk) {
     ShowSearchMessage(*this, SearchMessage(result.status, spanish));

@@ -46,8 +46,31 @@ std::string AntisenseRowAt(std::string_view sequence, int position, int length) 
   return AntisenseRow(SearchTextReverseComplement(sequence.substr(position - 1, length)), position);
 }
 
+// Work units of the pair search (see RowWorkAfter), from megabase templates: a
+// window scanned, a sense candidate visited, a pair made.
+constexpr std::uint64_t kVisitWork = 1;
+constexpr std::uint64_t kPairWork = 10;
+// Until the pairs are counted, they are taken to cost three times the scans.
+constexpr std::uint64_t kUnknownPairsShare = 3;
+
+// The pairs of sense and antisense candidates whose amplified segment fits.
+std::uint64_t PairCount(const std::vector<int>& sense, const std::vector<int>& antisense, int antisense_length,
+                        std::int64_t min_amplified, std::int64_t max_amplified) {
+  std::uint64_t pairs = 0;
+  std::size_t low = 0;
+  std::size_t high = 0;
+  for (int ps : sense) {
+    const auto amplified = [&](std::size_t k) { return static_cast<std::int64_t>(antisense[k]) - ps + antisense_length; };
+    while (low < antisense.size() && amplified(low) < min_amplified) ++low;
+    high = std::max(high, low);
+    while (high < antisense.size() && amplified(high) <= max_amplified) ++high;
+    pairs += high - low;
+  }
+  return pairs;
+}
+
 void PairRows(SearchRows& rows, std::string_view sequence, const SingleSequenceConditions& conditions,
-              const SearchProgress& progress, RowBudget& budget) {
+              const SearchProgress& progress, RowBudget& budget, RowWorkAfter row_work_after) {
   if (conditions.sense_length <= 0 || conditions.antisense_length <= 0) {
     rows = Refused(SearchMessage::kEnterPrimerLengths);
     return;
@@ -64,8 +87,7 @@ void PairRows(SearchRows& rows, std::string_view sequence, const SingleSequenceC
   const std::int64_t sense_windows = WholeWindowCount(n, 1, sense_last, sense_length);
   const std::int64_t antisense_windows =
       WholeWindowCount(n, min_amplified, antisense_last, antisense_length);
-  // Scanning counts one unit a window, pairing one a sense candidate.
-  ProgressMeter meter(progress, 2 * sense_windows + antisense_windows);
+  ProgressMeter meter(progress, (1 + kUnknownPairsShare) * static_cast<std::uint64_t>(sense_windows + antisense_windows));
 
   std::vector<int> sense;
   std::vector<int> antisense;
@@ -85,9 +107,13 @@ void PairRows(SearchRows& rows, std::string_view sequence, const SingleSequenceC
   }
   if (sense.empty() || antisense.empty()) {
     rows.budget_spent = budget.Spent();
-    meter.Finish();
+    meter.Finish(row_work_after * std::max(rows.sense_rows.size(), rows.antisense_rows.size()));
     return;
   }
+  const std::uint64_t row_bytes = 2 * RowBudget::RowCost(static_cast<std::size_t>(sense_length + antisense_length) / 2 + 12);
+  const std::uint64_t pairs =
+      std::min(PairCount(sense, antisense, antisense_length, min_amplified, max_amplified), budget.Left() / row_bytes);
+  meter.Replan(kVisitWork * sense.size() + pairs * (kPairWork + row_work_after));
 
   // Amplified length a = pA - pS + antisense length grows with pA, so the
   // partners of a sense candidate are one contiguous run of the antisense list,
@@ -113,16 +139,18 @@ void PairRows(SearchRows& rows, std::string_view sequence, const SingleSequenceC
   };
   std::size_t low = 0;
   for (int ps : sense) {
-    meter.Advance(1);
     while (low < antisense.size() &&
            static_cast<std::int64_t>(antisense[low]) - ps + antisense_length < min_amplified)
       ++low;
-    if (!add_partners(ps, low)) break;
+    const std::size_t before = rows.sense_rows.size();
+    const bool fits = add_partners(ps, low);
+    meter.Advance(kVisitWork + kPairWork * (rows.sense_rows.size() - before));
+    if (!fits) break;
   }
   rows.budget_spent = budget.Spent();
   if (rows.sense_rows.empty() && !rows.budget_spent)
     rows.messages.push_back(SearchMessage::kNoPairInRange);
-  meter.Finish();
+  meter.Finish(row_work_after * rows.sense_rows.size());
 }
 
 void SenseOnlyRows(SearchRows& rows, std::string_view sequence, const SingleSequenceConditions& conditions,
@@ -178,8 +206,9 @@ SearchRows RowsUntilMemoryRunsOut(Fill fill) {
 }  // namespace
 
 SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions& conditions,
-                      const SearchProgress& progress, RowBudget budget) {
-  return RowsUntilMemoryRunsOut([&](SearchRows& rows) { PairRows(rows, sequence, conditions, progress, budget); });
+                      const SearchProgress& progress, RowBudget budget, RowWorkAfter row_work_after) {
+  return RowsUntilMemoryRunsOut(
+      [&](SearchRows& rows) { PairRows(rows, sequence, conditions, progress, budget, row_work_after); });
 }
 
 SearchRows SenseOnlySearch(std::string_view sequence, const SingleSequenceConditions& conditions,

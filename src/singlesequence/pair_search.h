@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "singlesequence/search_conditions.h"
+#include "toolkit/progress_steps.h"
 #include "toolkit/row_budget.h"
 
 namespace quenvar::singlesequence {
@@ -23,10 +24,12 @@ namespace quenvar::singlesequence {
 // segment, antisense position - sense position + antisense length, lies within
 // min_amplified .. max_amplified, sense candidates in position order, each
 // with its partners in position order. When one side has no candidate, the
-// other side's candidates are listed alone after that side's message.
+// other side's candidates are listed alone after that side's message. Progress
+// runs over the scans and the pairs in proportion to their work; with
+// `row_work_after` it ends short of the end by the caller's work on the rows.
 SearchRows PairSearch(std::string_view sequence, const SingleSequenceConditions& conditions,
                       const SearchProgress& progress = {},
-                      RowBudget budget = RowBudget::ForThisMachine());
+                      RowBudget budget = RowBudget::ForThisMachine(), RowWorkAfter row_work_after = 0);
 
 // "Only Sense": windows 1 .. N - sense_length (the window ending on the last
 // base is not tried), sense Tm target and tolerance.

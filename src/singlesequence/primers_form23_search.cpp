@@ -6,7 +6,10 @@
 // Sections: registration; helpers; start checks; the searches; the typed
 // sequence.
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "multisequence/search_list_rows.h"
 #include "singlesequence/given_primer_search.h"
@@ -105,6 +108,8 @@ String CleanWorkingCopy(TForm23& f) {
 class SearchInProgress {
  public:
   explicit SearchInProgress(TProgressBar* bar) : bar_(bar), cursor_(Screen->Cursor()) {
+    // Shown where the search starts, not where the last one ended.
+    bar_->SetPosition(bar_->Min() + 10);
     bar_->Show();
     Screen->SetCursor(crHourGlass);
     Application->ProcessMessagesExceptInput();
@@ -129,6 +134,10 @@ class SearchInProgress {
   TCursor cursor_;
 };
 
+// Filling both lists, per pair, in the pair search's work units: on the desktop
+// each list lays out every row once (measured with millions of rows).
+constexpr RowWorkAfter kListRowWork = 4;
+
 // The search's messages in their order, its rows moved into the lists (rows
 // cut from text beyond ASCII turned into the window's text first), and the
 // note that the row budget cut the search.
@@ -137,10 +146,18 @@ void ShowResult(TForm23& f, SearchRows& rows, bool plain_ascii) {
   f.KeepSearchedConditions();
   for (const SearchMessage message : rows.messages) Say(f, message);
   const std::size_t listed = std::max(rows.sense_rows.size(), rows.antisense_rows.size());
-  SearchRowsToListText(rows.sense_rows, plain_ascii);
-  SearchRowsToListText(rows.antisense_rows, plain_ascii);
-  f.ListBoxSense->Items()->TakeLines(std::move(rows.sense_rows));
-  f.ListBoxAntiSense->Items()->TakeLines(std::move(rows.antisense_rows));
+  // Each list takes its share of what the bar has left: on the desktop a list
+  // of millions of rows is laid out in the keep-alive call after it.
+  TProgressBar* bar = f.ProgressBar1;
+  const int from = bar->Position();
+  const std::pair<TListBox*, std::vector<std::string>*> lists[] = {{f.ListBoxSense, &rows.sense_rows},
+                                                                   {f.ListBoxAntiSense, &rows.antisense_rows}};
+  for (std::size_t i = 0; i < std::size(lists); ++i) {
+    SearchRowsToListText(*lists[i].second, plain_ascii);
+    lists[i].first->Items()->TakeLines(std::move(*lists[i].second));
+    Application->ProcessMessagesExceptInput();
+    bar->SetPosition(from + (bar->Max() - from) * static_cast<int>(i + 1) / static_cast<int>(std::size(lists)));
+  }
   if (rows.budget_spent) Say(f, RowBudgetMessage(listed, InSpanish(f)));
 }
 
@@ -275,7 +292,7 @@ void TForm23::FuncionPrimerClick(TObject*) {
     const SingleSequenceConditions conditions = ReadConditions(*this, SearchKind::kPair);
     BtnClearList->Click();
     const std::string sequence = ToSearchText(CleanWorkingCopy(*this));
-    SearchRows rows = singlesequence::PairSearch(sequence, conditions, busy.Progress(), SearchRowBudget());
+    SearchRows rows = singlesequence::PairSearch(sequence, conditions, busy.Progress(), SearchRowBudget(), kListRowWork);
     ShowResult(*this, rows, IsPlainAscii(sequence));
     SmoothLabel3->SetVisible(ListBoxSense->Count() > 0 && ListBoxAntiSense->Count() > 0);
   }

@@ -64,27 +64,6 @@ bool PassesGcAndTm(int gc, const WindowTest& test) {
   return tm_low <= tm && tm <= tm_high;
 }
 
-ProgressMeter::ProgressMeter(const SearchProgress& callback, std::int64_t total_units)
-    : callback_(callback), total_(std::max<std::int64_t>(total_units, 1)) {
-  next_report_ = (total_ + kSteps - 1) / kSteps;
-}
-
-void ProgressMeter::Report() {
-  const int step = static_cast<int>(std::min<std::int64_t>(done_ * kSteps / total_, kSteps));
-  if (step > step_) {
-    step_ = step;
-    if (callback_) callback_(kSearchProgressTotal / kSteps * step_, kSearchProgressTotal);
-  }
-  next_report_ = (static_cast<std::int64_t>(step_ + 1) * total_ + kSteps - 1) / kSteps;
-}
-
-void ProgressMeter::Finish() {
-  if (step_ == kSteps) return;
-  step_ = kSteps;
-  next_report_ = std::numeric_limits<std::int64_t>::max();
-  if (callback_) callback_(kSearchProgressTotal, kSearchProgressTotal);
-}
-
 std::int64_t WholeWindowCount(std::int64_t text_size, std::int64_t first, std::int64_t last,
                               int length) {
   if (length <= 0) return 0;

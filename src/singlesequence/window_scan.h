@@ -2,12 +2,14 @@
 // GC proportion, Tm), applied to every window of a range in one streaming pass,
 // plus the row texts and the coarse progress meter.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "singlesequence/search_conditions.h"
+#include "toolkit/progress_steps.h"
 #include "toolkit/row_budget.h"
 #include "toolkit/search_text.h"
 
@@ -37,26 +39,13 @@ float WindowTm(int gc, const WindowTest& test);
 // formed in extended precision.
 bool PassesGcAndTm(int gc, const WindowTest& test);
 
-// Coarse progress: at most kSteps calls of the callback per search.
-class ProgressMeter {
+// Coarse progress: at most 50 steps of the bar per search, reported to
+// kSearchProgressTotal.
+class ProgressMeter : public ProgressSteps {
  public:
-  ProgressMeter(const SearchProgress& callback, std::int64_t total_units);
-  void Advance(std::int64_t units) {
-    done_ += units;
-    if (done_ >= next_report_) Report();
-  }
-  // Reports the end, whatever units were skipped.
-  void Finish();
-
- private:
-  static constexpr int kSteps = 50;
-  void Report();
-
-  const SearchProgress& callback_;
-  std::int64_t total_;
-  std::int64_t done_ = 0;
-  std::int64_t next_report_ = 0;
-  int step_ = 0;
+  ProgressMeter(const SearchProgress& callback, std::int64_t total_units)
+      : ProgressSteps(callback, static_cast<std::uint64_t>(std::max<std::int64_t>(total_units, 0)), 50,
+                      kSearchProgressTotal) {}
 };
 
 // Number of whole windows of `length` characters starting at 1-based positions

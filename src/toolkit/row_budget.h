@@ -28,6 +28,8 @@ class RowBudget {
   bool TakeBlockRow(std::size_t text_size) { return Charge(BlockRowCost(text_size)); }
   // Rows of parallel lists count once each: call Take per list.
   bool Spent() const { return spent_; }
+  // The bytes still free, for a search that plans how far its rows can go.
+  std::uint64_t Left() const { return left_; }
 
   // A row's text, its string object and the list's slot for it.
   static std::uint64_t RowCost(std::size_t text_size) {

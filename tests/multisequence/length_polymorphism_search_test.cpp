@@ -280,6 +280,53 @@ TEST(FindLengthPolymorphismPrimers, ABudgetStopsASearchTooLargeForMemory) {
   EXPECT_EQ(large.antisense.Size(), large.sequences.Size());
 }
 
+// The shares of the bar a search reports, in order.
+std::vector<double> ProgressShares(const std::string& text, const Lines& files, const SearchConditions& c,
+                                   RowWorkAfter row_work_after) {
+  std::vector<double> shares;
+  FindLengthPolymorphismPrimers(
+      text, files, c, [&](int done, int total) { shares.push_back(static_cast<double>(done) / total); },
+      RowBudget::ForThisMachine(), row_work_after);
+  return shares;
+}
+
+TEST(FindLengthPolymorphismPrimers, ProgressLeavesTheCallersShareOfTheRows) {
+  // Rows are nearly all the work: every window before an insertion pairs with
+  // every window after it. The caller's work per row, as much as the search's
+  // own (12 units) or three times it, is the share the bar keeps for it.
+  std::mt19937_64 rng(22);
+  const std::string left = testing::RandomBases(rng, 200);
+  const std::string right = testing::RandomBases(rng, 1800);
+  const std::string two = Records({{"A", left + right}, {"B", left + "T" + right}});
+  const std::string three = Records({{"A", left + right}, {"B", left + "T" + right}, {"C", left + right.substr(1)}});
+  const std::string unrelated = Records({{"A", left}, {"B", right}});
+  const struct {
+    const char* name;
+    const std::string& text;
+    Lines files;
+    RowWorkAfter after;
+    double low, high;  // where the search leaves the bar
+  } cases[] = {
+      {"no work after", two, {"A", "B"}, 0, 1, 1},
+      {"as much after", two, {"A", "B"}, 12, 0.45, 0.7},
+      {"three times as much after", two, {"A", "B"}, 36, 0.2, 0.45},
+      {"three sequences, as much after", three, {"A", "B", "C"}, 12, 0.45, 0.7},
+      {"no rows", unrelated, {"A", "B"}, 12, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> shares = ProgressShares(c.text, c.files, Permissive(12), c.after);
+    ASSERT_GE(shares.size(), 2u);
+    EXPECT_LE(shares.size(), 101u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_EQ(shares.front(), 0);
+    // Only the search's end reaches the end of the bar.
+    EXPECT_LT(shares[shares.size() - 2], 1);
+    EXPECT_GE(shares.back(), c.low);
+    EXPECT_LE(shares.back(), c.high);
+  }
+}
+
 struct RandomCase {
   std::string text;
   Lines files;

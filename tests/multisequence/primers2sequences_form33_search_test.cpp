@@ -14,6 +14,7 @@
 #include "multisequence/random_sequences.h"
 #include "support/address_limited_child.h"
 #include "support/headless_fixture.h"
+#include "support/search_bar.h"
 
 namespace quenvar {
 namespace {
@@ -182,6 +183,20 @@ TEST_F(SearchWindowTest, LengthPolymorphismPairsOfTwoSequences) {
   User::Click(f->BtnPRIMERS);
   EXPECT_FALSE(f->PanelDelIn->Visible());
   EXPECT_FALSE(f->BtnFindLP->Down());
+}
+
+TEST_F(SearchWindowTest, TheBarRunsOnceAcrossTheSearchAndTheListsFilling) {
+  // Rows are most of the work: each window before the inserted base pairs with
+  // each window after it.
+  std::mt19937_64 rng(22);
+  const std::string left = testing::RandomBases(rng, 60);
+  const std::string right = testing::RandomBases(rng, 540);
+  Load({"Seq1", "Seq2"}, {left + right, left + "T" + right});
+  Set({"12", "50", "50", "Basic", "3", "3", "36", "12"});
+  testing::SearchBarMoments moments(ws, f->ProgressBar1, f->ListBoxSense, f->LBSEQ);
+  User::Click(f->BtnFindLP);
+  ASSERT_GT(f->LBSEQ->Count(), 10000);
+  moments.ExpectTheBarRanOnce();
 }
 
 TEST_F(SearchWindowTest, SearchesThatFindNothingSayWhy) {

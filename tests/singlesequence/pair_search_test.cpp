@@ -203,6 +203,43 @@ TEST(Searches, ProgressInBoundedSteps) {
   EXPECT_EQ(reported.back(), kSearchProgressTotal);
 }
 
+TEST(Searches, PairProgressLeavesTheCallersShareOfThePairs) {
+  // Pairs are nearly all the work: each sense window pairs with a hundred
+  // antisense windows. The caller's work per pair, as much as the search's own
+  // (10 units) or three times it, is the share the bar keeps for it.
+  std::mt19937 rng(22);
+  const std::string s = test_support::RandomSequence(rng, 4000);
+  SingleSequenceConditions c = Permissive(10);
+  c.min_amplified = 100;
+  c.max_amplified = 200;
+  SingleSequenceConditions none = c;
+  none.max_amplified = 50;  // no segment that short
+  const struct {
+    const char* name;
+    const SingleSequenceConditions& conditions;
+    RowWorkAfter after;
+    int low, high;  // where the search leaves the bar
+  } cases[] = {
+      {"no work after", c, 0, kSearchProgressTotal, kSearchProgressTotal},
+      {"as much after", c, 10, 500, 700},
+      {"three times as much after", c, 30, 300, 500},
+      {"no pair", none, 10, kSearchProgressTotal, kSearchProgressTotal},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<int> reported;
+    PairSearch(s, row.conditions, [&](int done, int) { reported.push_back(done); }, RowBudget::ForThisMachine(),
+               row.after);
+    ASSERT_GE(reported.size(), 2u);
+    EXPECT_LE(reported.size(), 51u);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    // Only the search's end reaches the end of the bar.
+    EXPECT_LT(reported[reported.size() - 2], kSearchProgressTotal);
+    EXPECT_GE(reported.back(), row.low);
+    EXPECT_LE(reported.back(), row.high);
+  }
+}
+
 bool IsPrefix(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
   return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
 }

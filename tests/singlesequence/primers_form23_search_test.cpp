@@ -23,6 +23,7 @@
 #include "singlesequence/sequence_display.h"
 #include "support/address_limited_child.h"
 #include "support/headless_fixture.h"
+#include "support/search_bar.h"
 #include "toolkit/funcionquitaespaciosnumeros.h"
 #include "toolkit/search_text.h"
 
@@ -507,6 +508,20 @@ TEST_F(SearchWindowTest, ATypedSequenceIsSearched) {
   EXPECT_EQ(f->RichEdit1->Text(), kExampleTemplate);
   EXPECT_EQ(f->ListBoxSense->Count(), 238);
   EXPECT_EQ(f->ListBoxAntiSense->Items()->Get(0), "TAGAGCACAGCTGTGCTT-451");
+}
+
+TEST_F(SearchWindowTest, TheBarRunsOnceAcrossThePairSearchAndTheListsFilling) {
+  LoadExample();
+  Set({"6", "6", "50", "50", "Basic", "9", "9", "20", "200", "18", "100", "18", "100"});
+  testing::SearchBarMoments moments(ws, f->ProgressBar1, f->ListBoxSense, f->ListBoxAntiSense);
+  // The second search starts from the start again, not where the first ended.
+  for (const char* search : {"first", "second"}) {
+    SCOPED_TRACE(search);
+    moments.Clear();
+    User::Click(f->BtnPRIMERS);
+    ASSERT_GT(f->ListBoxAntiSense->Count(), 100000);
+    moments.ExpectTheBarRanOnce();
+  }
 }
 
 TEST_F(SearchWindowTest, ASearchCutByTheRowBudgetSaysSo) {

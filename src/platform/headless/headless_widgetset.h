@@ -127,8 +127,13 @@ class HeadlessWidgetset final : public ws::Widgetset {
   // Runs what was posted, as the loop would on its next turn.
   void ProcessMessages() override;
   void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
-  // Nothing to paint; counted, so a test sees that a long step kept its window alive.
-  void ProcessMessagesExceptInput() override { ++keep_alive_calls_; }
+  // Nothing to paint; counted, so a test sees that a long step kept its window alive,
+  // and a test can look at the windows at each of these moments.
+  std::function<void()> on_keep_alive;
+  void ProcessMessagesExceptInput() override {
+    ++keep_alive_calls_;
+    if (on_keep_alive) on_keep_alive();
+  }
   int KeepAliveCalls() const { return keep_alive_calls_; }
   bool QuitRequested() const { return quit_; }
 

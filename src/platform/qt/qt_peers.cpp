@@ -766,22 +766,17 @@ class ProgressPeer final : public QtControl, public ws::RangePeer {
     reports_focus_ = false;
   }
   void SetRange(int min, int max) override {
-    min_ = min;
-    max_ = max;
-    if (widget_ && !marquee_) bar()->setRange(min, max);
+    if (widget_) bar()->setRange(min, max);
   }
   void SetPosition(int position) override {
     if (widget_) bar()->setValue(position);
   }
-  void SetMarquee(bool marquee) override {
-    marquee_ = marquee;
-    if (widget_) bar()->setRange(marquee ? 0 : min_, marquee ? 0 : max_);
-  }
+  // A marquee bar shows its position as any bar does: the searches move it in
+  // proportion to their work, and the desktop's busy bar would draw it full.
+  void SetMarquee(bool) override {}
 
  private:
   QProgressBar* bar() const { return static_cast<QProgressBar*>(widget_.data()); }
-  int min_ = 0, max_ = 100;
-  bool marquee_ = false;
 };
 
 // Two arrow buttons, one above the other; the class library counts the position.

@@ -109,6 +109,14 @@ constexpr const char* kLayout = R"(object PeerForm: TPeerForm
     Height = 60
     Visible = False
   end
+  object Bar1: TProgressBar
+    Left = 216
+    Top = 240
+    Width = 196
+    Height = 16
+    Max = 1000
+    Style = pbstMarquee
+  end
   object MainMenu1: TMainMenu
     object File1: TMenuItem
       Caption = '&File'
@@ -164,6 +172,7 @@ class TPeerForm : public TForm {
     Bind(UpDown1, "UpDown1");
     Bind(Hidden1, "Hidden1");
     Bind(File1, "File1");
+    Bind(Bar1, "Bar1");
   }
   const char* ClassName() const override { return "TPeerForm"; }
 
@@ -178,6 +187,7 @@ class TPeerForm : public TForm {
   TUpDown* UpDown1 = nullptr;
   TListBox* Hidden1 = nullptr;
   TMenuItem* File1 = nullptr;
+  TProgressBar* Bar1 = nullptr;
   int menu_opens = 0, popup_copies = 0;
   int edit_changes = 0, button_clicks = 0, list_clicks = 0, radio_clicks = 0;
   int clicked_index = -2;
@@ -234,6 +244,25 @@ TEST_F(QtWidgetsetTest, ShowsEachControlAsItsWidgetWhereTheLayoutPutsIt) {
   EXPECT_EQ(QtUser::ListRows(form_->List1), 3);
   // A hidden list never gets a peer.
   EXPECT_FALSE(form_->Hidden1->HandleAllocated());
+}
+
+// The searches move their bar in proportion to their work: a bar of the marquee
+// style shows that position too, where the desktop's busy bar would draw it full.
+TEST_F(QtWidgetsetTest, AMarqueeBarShowsHowFarItWasMoved) {
+  TProgressBar* bar = form_->Bar1;
+  const int width = bar->Width(), middle = bar->Height() / 2;
+  bar->SetPosition(0);
+  QtUser::ProcessEvents();
+  const ws::Color empty = QtUser::Grab(bar)->Pixel(width / 2, middle);
+  for (const int position : {250, 750}) {
+    SCOPED_TRACE(position);
+    bar->SetPosition(position);
+    QtUser::ProcessEvents();
+    const auto shown = QtUser::Grab(bar);
+    const int filled = width * position / 1000;
+    EXPECT_NE(shown->Pixel(filled - 10, middle), empty);
+    EXPECT_EQ(shown->Pixel(filled + 10, middle), empty);
+  }
 }
 
 TEST_F(QtWidgetsetTest, TypingRunsOnChangeOnceAndCodeWritesDoNotEcho) {
