@@ -65,6 +65,27 @@ end
   EXPECT_EQ(names, (std::vector<std::string>{"Panel1", "Memo1", "Image1", "MainMenu1", "Help1", "Line1"}));
 }
 
+// Binary data is read digit pair by digit pair, and a pair may be split by a
+// line break or a blank.
+TEST_F(LayoutReaderTest, BinaryDigitPairsRunOnAcrossBlanksAndLines) {
+  const struct {
+    const char* digits;
+    std::string bytes;
+  } rows[] = {
+      {"0A0B\n      FF", "\x0A\x0B\xFF"},
+      {"0A0\n      BFF", "\x0A\x0B\xFF"},
+      {"0 A0B F\n      F", "\x0A\x0B\xFF"},
+      {"0A\n      0\n      B", "\x0A\x0B"},
+      {"", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.digits);
+    auto* form = Read(std::string("object F: TTestForm\n  object I: TImage\n    Picture.Data = {\n      ") +
+                      row.digits + "}\n  end\nend\n");
+    EXPECT_EQ(form->Get<TImage>("I")->Picture.data, row.bytes);
+  }
+}
+
 TEST_F(LayoutReaderTest, ErrorsNameTheLayoutAndTheLine) {
   const struct {
     const char* name;
