@@ -399,10 +399,7 @@ class Reader {
     }
     bool known = false;
     try {
-      if (auto* control = dynamic_cast<TControl*>(component)) known = control->SetLayoutProperty(property, value);
-      else if (auto* item = dynamic_cast<TMenuItem*>(component)) known = item->SetLayoutProperty(property, value);
-      else if (auto* menu = dynamic_cast<TMenu*>(component)) known = menu->SetLayoutProperty(property, value);
-      else if (auto* dialog = dynamic_cast<TCommonDialog*>(component)) known = dialog->SetLayoutProperty(property, value);
+      known = component->SetLayoutProperty(property, value);
     } catch (const LayoutValueError& e) {
       Fail("bad value for " + property + ": " + e.message);
     }
