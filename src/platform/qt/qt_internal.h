@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStyle>
 
 #include <functional>
 #include <string>
@@ -26,6 +27,10 @@ inline QColor ToQColor(ws::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (
 // The layouts give a character height in pixels; a pixel size keeps it whatever
 // the screen's resolution.
 QFont ToQFont(const ws::FontDesc& desc);
+
+// The program's widget style: Fusion, whose frames draw the classic small sizes
+// (21-pixel edits, 40-pixel toggles) unclipped.
+QStyle* CreateProgramStyle();
 
 // Character positions (code points) to and from Qt's UTF-16 positions.
 int Utf16Index(const QString& text, int chars);

@@ -23,10 +23,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
@@ -181,6 +183,24 @@ std::string QtUser::MenuBarCaptions(const TCustomForm* form) {
   QStringList captions;
   for (const QAction* action : window->menuWidget()->actions()) captions << action->text();
   return FromQ(captions.join(u'|'));
+}
+
+std::pair<std::unique_ptr<ws::PaintDevice>, std::unique_ptr<ws::PaintDevice>> QtUser::MenuOverflowArrows(
+    const TCustomForm* form) {
+  auto* window = qobject_cast<QMainWindow*>(WidgetOf(form));
+  auto* bar = window ? qobject_cast<QMenuBar*>(window->menuWidget()) : nullptr;
+  auto* button = bar ? bar->findChild<QToolButton*>() : nullptr;
+  if (!button) throw Exception(form->Name() + " has no menu bar with an overflow button");
+  auto on_white = [](const QIcon& icon) {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    icon.paint(&painter, image.rect());
+    painter.end();
+    return std::make_unique<QtImageDevice>(std::move(image));
+  };
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  return {on_white(button->icon()), on_white(fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton))};
 }
 
 void QtUser::ChooseMenu(const TCustomForm* form, const std::string& top, const std::string& item) {

@@ -85,6 +85,10 @@ class QtUser {
   // item by its captions ("&File", "&Open...") as the user would with the mouse.
   static std::string MenuBarCaptions(const TCustomForm* form);
   static void ChooseMenu(const TCustomForm* form, const std::string& top, const std::string& item);
+  // The arrow of the button a form's menu bar shows when its menus do not fit,
+  // drawn 16 pixels square on white; and the arrow Qt's Fusion style draws there.
+  static std::pair<std::unique_ptr<ws::PaintDevice>, std::unique_ptr<ws::PaintDevice>> MenuOverflowArrows(
+      const TCustomForm* form);
   // A right click on the control, then the popup menu's item of that caption;
   // returns the popup's captions joined by '|' (empty when no popup opened).
   static std::string ChoosePopupItem(TControl* control, const std::string& item);

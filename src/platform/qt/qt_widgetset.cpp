@@ -331,8 +331,7 @@ std::unique_ptr<ws::Widgetset> CreateQtWidgetset(int& argc, char** argv, Display
       app = std::make_unique<QApplication>(argc, argv);
     }
     font_map.join();
-    // The classic small sizes (21-pixel edits, 40-pixel toggles) draw unclipped in Fusion.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(CreateProgramStyle());
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     QApplication::setFont(font);

@@ -554,8 +554,12 @@ TComponent* TComponent::Components(int index) const {
 
 TComponent* TComponent::FindComponent(const String& name) const {
   if (name.empty()) return nullptr;
+  // As UpperCase compares, letter by letter: a window binds a hundred names
+  // among as many components, and copying each name to compare it showed.
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  auto same = [&](char a, char b) { return upper(a) == upper(b); };
   for (const auto& c : components_) {
-    if (c->Name().size() == name.size() && UpperCase(c->Name()) == UpperCase(name)) return c.get();
+    if (std::equal(c->Name().begin(), c->Name().end(), name.begin(), name.end(), same)) return c.get();
   }
   return nullptr;
 }

@@ -130,6 +130,8 @@ class TStringList : public TStrings {
 
 enum TOperation { opInsert, opRemove };
 
+struct LayoutValue;
+
 class TComponent : public TObject {
  public:
   explicit TComponent(TComponent* owner);
@@ -160,6 +162,10 @@ class TComponent : public TObject {
   // through Notification(freed, opRemove).
   void FreeNotification(TComponent* component);
   void RemoveFreeNotification(TComponent* component);
+
+  // Layout reading: applies one stored property; false when this class has none
+  // of that name.
+  virtual bool SetLayoutProperty(const std::string& /*name*/, const LayoutValue& /*v*/) { return false; }
 
  protected:
   virtual void Notification(TComponent* /*component*/, TOperation /*operation*/) {}

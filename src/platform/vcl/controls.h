@@ -113,7 +113,7 @@ class TControl : public TComponent {
   void Repaint() { Invalidate(); }
 
   // Layout reading: applies one property; false when the name is unknown.
-  virtual bool SetLayoutProperty(const std::string& name, const LayoutValue& v);
+  bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
   // Binds an event property to a handler; false when this class has no such event.
   virtual bool SetLayoutEvent(const std::string& name, TNotifyEvent handler);
   // After every property of the control has been read.

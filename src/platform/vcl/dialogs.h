@@ -10,7 +10,7 @@ class TCommonDialog : public TComponent {
   using TComponent::TComponent;
   const char* ClassName() const override { return "TCommonDialog"; }
   virtual bool Execute() = 0;
-  virtual bool SetLayoutProperty(const std::string& name, const LayoutValue& v);
+  bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
 };
 
 class TOpenDialog : public TCommonDialog {

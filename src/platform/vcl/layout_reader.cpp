@@ -1,6 +1,7 @@
 // Class-library layer: reader of the stored window layouts.
 #include "platform/vcl/layout_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -126,6 +127,19 @@ class Reader {
     return kValues[static_cast<unsigned char>(c)];
   }
 
+  // Letters, digits, '_' and '.' (a dotted property name).
+  static bool NameChar(char c) {
+    static constexpr auto kName = [] {
+      std::array<bool, 256> name{};
+      for (int ch = 0; ch < 256; ++ch) {
+        name[ch] = (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_' ||
+                   ch == '.';
+      }
+      return name;
+    }();
+    return kName[static_cast<unsigned char>(c)];
+  }
+
   bool Peek(char c) {
     SkipBlank();
     return pos_ < text_.size() && text_[pos_] == c;
@@ -139,11 +153,7 @@ class Reader {
   std::string Identifier() {
     SkipBlank();
     const auto start = pos_;
-    while (pos_ < text_.size() &&
-           (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_' ||
-            text_[pos_] == '.')) {
-      ++pos_;
-    }
+    while (pos_ < text_.size() && NameChar(text_[pos_])) ++pos_;
     if (start == pos_) Fail("a name expected");
     return text_.substr(start, pos_ - start);
   }
@@ -162,9 +172,8 @@ class Reader {
     } else {
       r = std::from_chars(first, last, value, base);
     }
-    const std::string number(first, last);
-    if (r.ec == std::errc::result_out_of_range) Fail("number out of range: " + number);
-    if (r.ec != std::errc() || r.ptr != last) Fail("malformed number: " + number);
+    if (r.ec == std::errc::result_out_of_range) Fail("number out of range: " + std::string(first, last));
+    if (r.ec != std::errc() || r.ptr != last) Fail("malformed number: " + std::string(first, last));
     return value;
   }
 
@@ -258,24 +267,37 @@ class Reader {
       v.kind = LayoutValue::Kind::Binary;
       // Pictures make up most of a layout's text: the digits are decoded as they
       // come, a line's run at a time.
+      // Each byte takes two digits before the closing brace (or the end of
+      // the text): room for all of them, written in place and cut to size.
+      const auto close = std::min(text_.find('}', pos_), text_.size());
+      v.text.resize((close - pos_) / 2);
+      char* const bytes = v.text.data();
+      std::size_t count = 0;
       int high = -1;
       while (!Peek('}')) {
         if (pos_ >= text_.size()) Fail("unterminated binary data");
         const std::size_t run = pos_;
-        for (int digit; pos_ < text_.size() && (digit = HexDigit(text_[pos_])) >= 0; ++pos_) {
-          if (high < 0) {
-            high = digit;
-          } else {
-            v.text += static_cast<char>(high << 4 | digit);
+        if (high >= 0) {
+          // A pair split by a line break.
+          if (const int low = HexDigit(text_[pos_]); low >= 0) {
+            bytes[count++] = static_cast<char>(high << 4 | low);
             high = -1;
+            ++pos_;
           }
         }
+        for (int hi, lo; pos_ + 1 < text_.size() && (hi = HexDigit(text_[pos_])) >= 0 &&
+                         (lo = HexDigit(text_[pos_ + 1])) >= 0;
+             pos_ += 2) {
+          bytes[count++] = static_cast<char>(hi << 4 | lo);
+        }
+        if (high < 0 && pos_ < text_.size() && (high = HexDigit(text_[pos_])) >= 0) ++pos_;
         if (pos_ == run) {
           ++pos_;
           Fail("hex digit expected in binary data");
         }
       }
       ++pos_;
+      v.text.resize(count);
       if (high >= 0) Fail("odd number of hex digits in binary data");
     } else if (c == '$') {
       ++pos_;
@@ -292,7 +314,9 @@ class Reader {
                (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E')))) {
         ++pos_;
       }
-      if (text_.find_first_of(".eE", start) < pos_) {
+      const auto digits = text_.begin() + static_cast<std::ptrdiff_t>(start);
+      if (std::any_of(digits, text_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                      [](char d) { return d == '.' || d == 'e' || d == 'E'; })) {
         v.kind = LayoutValue::Kind::Float;
         v.number = ParseNumber<long double>(start, 10);
       } else {
@@ -375,10 +399,7 @@ class Reader {
     }
     bool known = false;
     try {
-      if (auto* control = dynamic_cast<TControl*>(component)) known = control->SetLayoutProperty(property, value);
-      else if (auto* item = dynamic_cast<TMenuItem*>(component)) known = item->SetLayoutProperty(property, value);
-      else if (auto* menu = dynamic_cast<TMenu*>(component)) known = menu->SetLayoutProperty(property, value);
-      else if (auto* dialog = dynamic_cast<TCommonDialog*>(component)) known = dialog->SetLayoutProperty(property, value);
+      known = component->SetLayoutProperty(property, value);
     } catch (const LayoutValueError& e) {
       Fail("bad value for " + property + ": " + e.message);
     }

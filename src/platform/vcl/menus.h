@@ -29,7 +29,7 @@ class TMenuItem : public TComponent {
   TMenuItem* ParentItem() const { return parent_; }
 
   ws::MenuItemDesc Desc();
-  bool SetLayoutProperty(const std::string& name, const LayoutValue& v);
+  bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
   std::function<void()> on_change;  // the menu this item belongs to
 
  private:
@@ -49,7 +49,7 @@ class TMenu : public TComponent {
   const std::vector<ws::MenuItemDesc>* Desc();
   // The item, at any depth, whose shortcut is `keys` ("Ctrl+V"); null for none.
   TMenuItem* FindShortCut(const std::string& keys);
-  bool SetLayoutProperty(const std::string& name, const LayoutValue& v);
+  bool SetLayoutProperty(const std::string& name, const LayoutValue& v) override;
   // Forms and controls showing this menu refresh their peer through this;
   // one entry per viewer, however often it sets the menu again.
   void Listen(const void* viewer, std::function<void()> refresh) { listeners_[viewer] = std::move(refresh); }

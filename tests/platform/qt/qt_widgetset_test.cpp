@@ -591,6 +591,26 @@ TEST_F(QtWidgetsetTest, MenusRunTheirHandlersAndFollowCaptionChanges) {
   EXPECT_EQ(QtUser::Geometry(form_->Edit1), (ws::Rect{8, 8, 121, 21}));
 }
 
+// A menu bar makes its overflow button at once, with an arrow picture that Qt
+// reads by asking every image plugin first (start-up time). The arrow is read
+// when it is drawn, and is Fusion's own. (ctest runs each test in a process of
+// its own, so no other test has loaded a plugin before.)
+TEST_F(QtWidgetsetTest, AMenuBarLoadsNoImagePluginAndDrawsFusionsOverflowArrow) {
+  EXPECT_EQ(testing::MappedFiles("/imageformats/"), std::set<std::string>{});
+  const auto [shown, fusion] = QtUser::MenuOverflowArrows(form_);
+  ASSERT_EQ(shown->Extent().width, fusion->Extent().width);
+  ASSERT_EQ(shown->Extent().height, fusion->Extent().height);
+  int inked = 0;
+  for (int y = 0; y < fusion->Extent().height; ++y) {
+    for (int x = 0; x < fusion->Extent().width; ++x) {
+      SCOPED_TRACE(::testing::Message() << "pixel " << x << "," << y);
+      ASSERT_EQ(shown->Pixel(x, y), fusion->Pixel(x, y));
+      inked += fusion->Pixel(x, y) != 0xFFFFFFu;
+    }
+  }
+  EXPECT_GT(inked, 0);
+}
+
 TEST_F(QtWidgetsetTest, FileDialogsShowTheFiltersAndReturnThePath) {
   TSaveDialog dialog(nullptr);
   dialog.Filter = "Vexalon(*.VXL)|*.VXL|Text|*.txt|All Files|*.*";

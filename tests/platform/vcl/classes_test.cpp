@@ -479,7 +479,11 @@ TEST(TComponent, FindsComponentsByNameInCreationOrder) {
   ASSERT_EQ(owner.ComponentCount(), 3);
   EXPECT_EQ(owner.Components(1)->Name(), "Edit12");
   EXPECT_EQ(owner.FindComponent("edit12"), owner.Components(1));
+  EXPECT_EQ(owner.FindComponent("BUTTON1"), owner.Components(2));
   EXPECT_EQ(owner.FindComponent("Edit2"), nullptr);
+  // A name's beginning, or a name with more after it, is another name.
+  EXPECT_EQ(owner.FindComponent("Butto"), nullptr);
+  EXPECT_EQ(owner.FindComponent("Button12"), nullptr);
   EXPECT_EQ(owner.FindComponent(""), nullptr);
   EXPECT_THROW(owner.Components(3), EListError);
 }

@@ -65,6 +65,51 @@ end
   EXPECT_EQ(names, (std::vector<std::string>{"Panel1", "Memo1", "Image1", "MainMenu1", "Help1", "Line1"}));
 }
 
+// Components that are no controls (menus, menu items, dialogs) take their own
+// stored properties too.
+TEST_F(LayoutReaderTest, MenusAndDialogsTakeTheirStoredProperties) {
+  auto* form = Read(R"(object F: TTestForm
+  object MainMenu1: TMainMenu
+    Left = 8
+    object File1: TMenuItem
+      Caption = '&File'
+    end
+  end
+  object OpenDialog1: TOpenDialog
+    DefaultExt = 'txt'
+    Filter = 'Text|*.txt'
+    Left = 40
+  end
+end
+)");
+  EXPECT_EQ(dynamic_cast<TMenuItem*>(form->FindComponent("File1"))->Caption(), "&File");
+  auto* dialog = dynamic_cast<TOpenDialog*>(form->FindComponent("OpenDialog1"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->Filter, "Text|*.txt");
+  EXPECT_EQ(dialog->DefaultExt, "txt");
+}
+
+// Binary data is read digit pair by digit pair, and a pair may be split by a
+// line break or a blank.
+TEST_F(LayoutReaderTest, BinaryDigitPairsRunOnAcrossBlanksAndLines) {
+  const struct {
+    const char* digits;
+    std::string bytes;
+  } rows[] = {
+      {"0A0B\n      FF", "\x0A\x0B\xFF"},
+      {"0A0\n      BFF", "\x0A\x0B\xFF"},
+      {"0 A0B F\n      F", "\x0A\x0B\xFF"},
+      {"0A\n      0\n      B", "\x0A\x0B"},
+      {"", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.digits);
+    auto* form = Read(std::string("object F: TTestForm\n  object I: TImage\n    Picture.Data = {\n      ") +
+                      row.digits + "}\n  end\nend\n");
+    EXPECT_EQ(form->Get<TImage>("I")->Picture.data, row.bytes);
+  }
+}
+
 TEST_F(LayoutReaderTest, ErrorsNameTheLayoutAndTheLine) {
   const struct {
     const char* name;
@@ -75,6 +120,10 @@ TEST_F(LayoutReaderTest, ErrorsNameTheLayoutAndTheLine) {
        "test.layout(2): unknown class TFoo"},
       {"unknown property", "object F: TTestForm\n  object E: TEdit\n    Colour = clRed\n  end\nend\n",
        "test.layout(3): unknown property Colour of TEdit"},
+      {"unknown menu property", "object F: TTestForm\n  object M: TMainMenu\n    Colour = clRed\n  end\nend\n",
+       "test.layout(3): unknown property Colour of TMainMenu"},
+      {"unknown dialog property", "object F: TTestForm\n  object D: TOpenDialog\n    Colour = clRed\n  end\nend\n",
+       "test.layout(3): unknown property Colour of TOpenDialog"},
       {"unknown handler", "object F: TTestForm\n  object E: TEdit\n    OnChange = Edit9Change\n  end\nend\n",
        "test.layout(3): unknown handler Edit9Change"},
       {"unknown event", "object F: TTestForm\n  object L: TLabel\n    OnChange = Click\n  end\nend\n",
