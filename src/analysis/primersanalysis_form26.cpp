@@ -85,6 +85,13 @@ TForm26::TForm26(TComponent* owner) : TForm(owner) {
   Bind(Cabecera, "Cabecera");
   Bind(Memo2, "Memo2");
   Bind(BtnAnalysis, "BtnAnalysis");
+  // The button's click is a long step: what the user does meanwhile is
+  // dropped. The live runs of the boxes are not, so no keystroke typed
+  // after one is lost.
+  BtnAnalysis->OnClick = [this](TObject* sender) {
+    const BusyScope busy;
+    BtnAnalysisClick(sender);
+  };
   Bind(BtnReset, "BtnReset");
   Bind(BtnPRINT, "BtnPRINT");
   Bind(ButtonCERRAR, "ButtonCERRAR");

@@ -54,7 +54,8 @@ bool SearchMayStart(TForm33& f, TSmoothToggleButton* button) {
 }
 
 // The engines report coarse steps; each moves the bar and lets the window
-// repaint, so the desktop never sees a hung program. No user input runs.
+// repaint, so the desktop never sees a hung program. No user input runs: the
+// searches are busy (BusyScope), and what the user does meanwhile is dropped.
 SearchProgress KeepAliveProgress(TProgressBar* bar) {
   return [bar](int done, int total) {
     const int low = bar->Min() + 10;
@@ -153,6 +154,7 @@ void TForm33::ButtonSec1En2Click(TObject*) {
 }
 
 void TForm33::FuncionSimDifClick(TObject*) {
+  const BusyScope busy;
   BtnClearList2->Click();
   DibujaSecuencia->Click();
   PanelDelIn->Hide();
@@ -196,6 +198,7 @@ void TForm33::BtnFindLPClick(TObject*) {
 }
 
 void TForm33::FuncionDelInClick(TObject*) {
+  const BusyScope busy;
   BtnClearList2->Click();
   DibujaSecuencia->Click();
   PanelDelIn->Show();
@@ -252,6 +255,7 @@ void TForm33::ListSizeClick(TObject*) {
 // the window clicks it. The lines are compared by characters, as search text;
 // the primer length is the rows' own (one search's rows share it), not the box.
 void TForm33::BtnBestPrimersClick(TObject*) {
+  const BusyScope busy;
   const std::pair<TListBox*, TListBox*> lists[] = {{LBDifferent, LBBestS}, {LBDifferentAS, LBBestAS}};
   for (const auto& [from, to] : lists) {
     const RowBlock rows = SearchRowsOfList(*from->Items());

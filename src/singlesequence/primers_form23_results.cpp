@@ -197,6 +197,8 @@ void TForm23::Image3Click(TObject*) {
     ShowResultMessage(*this, kEnterPrimerToFind);
     return;
   }
+  // A walk over millions of rows: a second click meanwhile is dropped.
+  const BusyScope busy;
   const String wanted = UpperCase(EditFind->Text());
   TListBox* list = RadioSense->Checked() ? ListBoxSense : RadioASense->Checked() ? ListBoxAntiSense : nullptr;
   int found = -1;

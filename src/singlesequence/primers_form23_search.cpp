@@ -102,22 +102,18 @@ String CleanWorkingCopy(TForm23& f) {
   return clean;
 }
 
-// For the length of a search: the bar shown, the busy cursor, and both undone
+// For the length of a search: the bar shown, the busy state, and both undone
 // however the search ends. The engines report coarse steps; each moves the
-// bar and lets the window repaint, while what the user does waits.
+// bar and lets the window repaint, while what the user does is dropped.
 class SearchInProgress {
  public:
-  explicit SearchInProgress(TProgressBar* bar) : bar_(bar), cursor_(Screen->Cursor()) {
+  explicit SearchInProgress(TProgressBar* bar) : bar_(bar) {
     // Shown where the search starts, not where the last one ended.
     bar_->SetPosition(bar_->Min() + 10);
     bar_->Show();
-    Screen->SetCursor(crHourGlass);
     Application->ProcessMessagesExceptInput();
   }
-  ~SearchInProgress() {
-    Screen->SetCursor(cursor_);
-    bar_->Hide();
-  }
+  ~SearchInProgress() { bar_->Hide(); }
   SearchInProgress(const SearchInProgress&) = delete;
   SearchInProgress& operator=(const SearchInProgress&) = delete;
 
@@ -130,8 +126,8 @@ class SearchInProgress {
   }
 
  private:
+  BusyScope busy_;
   TProgressBar* bar_;
-  TCursor cursor_;
 };
 
 // Filling both lists, per pair, in the pair search's work units: on the desktop

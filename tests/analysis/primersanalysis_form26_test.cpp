@@ -7,12 +7,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/primersanalysis_form26.h"
 #include "multisequence/primers2sequences_form33.h"
 #include "singlesequence/primers_form23.h"
 #include "support/headless_fixture.h"
+#include "support/window_snapshot.h"
 
 namespace quenvar {
 namespace {
@@ -208,7 +210,7 @@ class MessageSpyWidgetset final : public ws::Widgetset {
   std::unique_ptr<ws::PaintDevice> LoadImage(const std::string& bytes) override {
     return inner_.LoadImage(bytes);
   }
-  void SetBusyCursor(bool busy) override { inner_.SetBusyCursor(busy); }
+  void SetBusy(bool busy) override { inner_.SetBusy(busy); }
   int MessageBox(const ws::MessageRequest& request) override {
     if (at_message) at_message(request.text);
     return inner_.MessageBox(request);
@@ -302,6 +304,34 @@ TEST_F(AnalysisWindowTest, RunOnTwoEmptyBoxes) {
   EXPECT_TRUE(form->BtnAnalysis->Visible());
   EXPECT_FALSE(form->BtnReset->Visible());
   EXPECT_FALSE(form->BtnAnalysis->Down());
+}
+
+// Clicks on the reset button and a conversion, and typing into a primer box,
+// that arrive while the analysis runs are dropped: the window ends as after
+// the one analysis. (The run hides the Analysis button itself.)
+TEST_F(AnalysisWindowTest, InputGivenDuringTheAnalysisIsDropped) {
+  TForm26* form = Open();
+  User::Type(form->Edit1, "ACGTTGCAAGGCTTAC");
+  User::Type(form->Edit12, "GTAAGCCTTGCAACGT");
+  bool act = false;
+  ws.on_pending_input = [&] {
+    if (!std::exchange(act, false)) return;
+    User::Click(form->BtnReset);
+    User::Click(form->ConvertAS);
+    User::Type(form->Edit1, "ACGT");
+  };
+  const auto run = [&](bool with_input) {
+    form->BtnAnalysis->SetVisible(true);
+    form->BtnAnalysis->SetDown(false);
+    act = with_input;
+    User::Click(form->BtnAnalysis);
+    EXPECT_FALSE(act) << "no input was given during the analysis";
+    return testing::WindowSnapshot(*form) + (form->BtnAnalysis->Down() ? "down" : "");
+  };
+  const std::string alone = run(false);
+  EXPECT_EQ(testing::SnapshotDifference(alone, run(true)), "");
+  EXPECT_EQ(ws.DroppedInputs(), 3);
+  EXPECT_FALSE(ws.BusyCursor());
 }
 
 // The focus entry runs the analysis on its own: the focus moved there by code,

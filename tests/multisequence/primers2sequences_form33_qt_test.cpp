@@ -100,5 +100,33 @@ TEST_F(MainWindowQtTest, TypedNumbersReachTheUpDownsAndTheSearch) {
   EXPECT_GE(testing::LongestBaseRun(form->LBDifferent), 3);
 }
 
+// A double click on a search button and a click on the other search that
+// reach the window while the search runs are dropped: it runs once and its
+// rows stay. A click after it starts the next search.
+TEST_F(MainWindowQtTest, ClicksDuringASearchAreDropped) {
+  testing::ClickThroughMessage(form, form->Button3);  // Insertion/deletion
+  int searches = 0;
+  form->SearchRowBudget = [&] {
+    if (++searches == 1) {
+      QtUser::PostClick(form->BtnFindLP);
+      QtUser::PostClick(form->BtnFindLP);
+      QtUser::PostClick(form->BtnPRIMERS);
+    }
+    return RowBudget::ForThisMachine();
+  };
+  QtUser::Click(form->BtnFindLP);
+  QtUser::ProcessEvents();
+  EXPECT_EQ(searches, 1);
+  EXPECT_TRUE(form->BtnFindLP->Down());
+  EXPECT_TRUE(form->PanelDelIn->Visible());
+  EXPECT_GT(form->ListBoxSense->Count(), 0);
+
+  QtUser::PostClick(form->BtnPRIMERS);
+  QtUser::ProcessEvents();
+  EXPECT_EQ(searches, 2);
+  EXPECT_TRUE(form->BtnPRIMERS->Down());
+  EXPECT_FALSE(form->PanelDelIn->Visible());
+}
+
 }  // namespace
 }  // namespace quenvar

@@ -15,6 +15,7 @@
 #include "support/address_limited_child.h"
 #include "support/headless_fixture.h"
 #include "support/search_bar.h"
+#include "support/window_snapshot.h"
 
 namespace quenvar {
 namespace {
@@ -197,6 +198,53 @@ TEST_F(SearchWindowTest, TheBarRunsOnceAcrossTheSearchAndTheListsFilling) {
   User::Click(f->BtnFindLP);
   ASSERT_GT(f->LBSEQ->Count(), 10000);
   moments.ExpectTheBarRanOnce();
+}
+
+// While a search runs, a second click on its button, a click on the other
+// search and typing into a box are dropped: the search runs once and the
+// window ends as after that search alone.
+TEST_F(SearchWindowTest, InputGivenDuringASearchIsDropped) {
+  const struct {
+    const char* name;
+    Boxes boxes;
+    std::function<void()> start;
+  } searches[] = {
+      {"length polymorphism", kAnyFourBases, [this] { User::Click(f->BtnFindLP); }},
+      {"identical/unique", kFourBases, [this] { User::Click(f->BtnPRIMERS); }},
+      // Nothing on screen clicks it: it pairs the unique primers listed now.
+      {"best SNP pairs", kFourBases, [this] { f->BtnBestPrimers->Click(); }},
+  };
+  Load({"Seq1", "Seq2"}, {"CATGCTAGTC", "CATGCTTAGTC"});
+  bool act = false;
+  ws.on_pending_input = [&] {
+    if (!std::exchange(act, false)) return;
+    User::Click(f->BtnPRIMERS);
+    User::Click(f->BtnFindLP);
+    User::Type(f->EditLengthS, "5");
+  };
+  for (const auto& s : searches) {
+    SCOPED_TRACE(s.name);
+    const auto run = [&](bool with_input) {
+      Set(s.boxes);
+      f->BtnPRIMERS->SetDown(false);
+      f->BtnFindLP->SetDown(false);
+      act = with_input;
+      const int alive = ws.KeepAliveCalls();
+      s.start();
+      EXPECT_FALSE(act) << "no input was given during the search";
+      return std::pair(testing::WindowSnapshot(*f) + (f->BtnPRIMERS->Down() ? "I" : "") +
+                           (f->BtnFindLP->Down() ? "L" : ""),
+                       ws.KeepAliveCalls() - alive);
+    };
+    const auto alone = run(false);
+    const int dropped = ws.DroppedInputs();
+    const auto with_input = run(true);
+    EXPECT_EQ(testing::SnapshotDifference(alone.first, with_input.first), "");
+    EXPECT_EQ(with_input.second, alone.second);
+    EXPECT_EQ(ws.DroppedInputs() - dropped, 3);
+    EXPECT_FALSE(ws.BusyCursor());
+  }
+  EXPECT_GT(f->LBBestS->Count() + f->LBBestAS->Count(), 0);
 }
 
 TEST_F(SearchWindowTest, SearchesThatFindNothingSayWhy) {

@@ -24,6 +24,7 @@
 #include "support/address_limited_child.h"
 #include "support/headless_fixture.h"
 #include "support/search_bar.h"
+#include "support/window_snapshot.h"
 #include "toolkit/funcionquitaespaciosnumeros.h"
 #include "toolkit/search_text.h"
 
@@ -323,6 +324,64 @@ TEST_F(SearchWindowTest, TheExampleThroughTheWindow) {
   EXPECT_TRUE(f->Panel5->Visible());
   EXPECT_TRUE(f->Panel2->Visible());
   EXPECT_TRUE(f->SmoothLabel4->Visible());
+}
+
+// While a search runs, a second click on its button, a click on another
+// button and typing into a box are dropped: the search runs once and the
+// window ends as after that search alone.
+TEST_F(SearchWindowTest, InputGivenDuringASearchIsDropped) {
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    TControl* start;
+    std::vector<TControl*> clicked;
+  } searches[] = {
+      {"pairs", [] {}, f->BtnPRIMERS, {f->BtnPRIMERS, f->SmoothButton1}},
+      {"only sense", [this] { f->SmoothButton1->Show(); }, f->SmoothButton1, {f->SmoothButton1, f->BtnPRIMERS}},
+      {"only antisense", [this] { f->SmoothButton2->Show(); }, f->SmoothButton2, {f->SmoothButton2, f->BtnPRIMERS}},
+      {"a given primer",
+       [this] {
+         f->EditEnterPrimer->SetText("AGCTGGCTCCATAACTTG");
+         ws.ExpectMessage("The primer can be sense.");
+       },
+       f->BtnPRIMERS, {f->BtnPRIMERS, f->ButtonFindS}},
+      // The panel hides as the walk ends, before the input that came is taken in.
+      {"the find panel",
+       [this] {
+         User::Click(f->BtnPRIMERS);
+         User::Click(f->ButtonFindS);
+         User::Type(f->EditFind, "TGGCTCCATAACTTG");
+       },
+       f->Image3, {f->ButtonFindS, f->BtnPRIMERS}},
+  };
+  LoadExample();
+  const std::vector<TControl*>* clicks = nullptr;
+  ws.on_pending_input = [&] {
+    if (!clicks) return;
+    for (TControl* c : *std::exchange(clicks, nullptr)) User::Click(c);
+    User::Type(f->EditLengthS, "5");
+  };
+  for (const auto& s : searches) {
+    SCOPED_TRACE(s.name);
+    const auto run = [&](bool with_input) {
+      Set(kExample);
+      f->BtnPRIMERS->SetDown(false);
+      s.prepare();
+      if (with_input) clicks = &s.clicked;
+      const int alive = ws.KeepAliveCalls();
+      User::Click(s.start);
+      EXPECT_EQ(clicks, nullptr) << "no input was given during the search";
+      return std::pair(testing::WindowSnapshot(*f) + (f->BtnPRIMERS->Down() ? "down" : ""),
+                       ws.KeepAliveCalls() - alive);
+    };
+    const auto alone = run(false);
+    const int dropped = ws.DroppedInputs();
+    const auto with_input = run(true);
+    EXPECT_EQ(testing::SnapshotDifference(alone.first, with_input.first), "");
+    EXPECT_EQ(with_input.second, alone.second);
+    EXPECT_EQ(ws.DroppedInputs() - dropped, static_cast<int>(s.clicked.size()) + 1);
+    EXPECT_FALSE(ws.BusyCursor());
+  }
 }
 
 // The 42 sense and 58 antisense candidates of the example show when the other

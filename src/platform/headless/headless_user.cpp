@@ -50,10 +50,14 @@ HeadlessWidgetset& Desktop() {
   return *ws;
 }
 
-}  // namespace
+// The peer the user acts on; null when the application is busy, which drops
+// the input as the desktop does.
+HeadlessPeer* Reach(const TControl* control) {
+  auto& peer = HeadlessUser::PeerOf(control);
+  return peer.Desktop().DropsInput() ? nullptr : &peer;
+}
 
-void HeadlessUser::Focus(TWinControl* control) {
-  auto& peer = PeerOf(control);
+void FocusPeer(HeadlessPeer& peer, const TWinControl* control) {
   if (peer.state.user_focus == ws::UserFocus::None) {
     throw Exception("The user cannot move the focus onto " + control->Name());
   }
@@ -61,15 +65,25 @@ void HeadlessUser::Focus(TWinControl* control) {
   peer.listener->UserFocused();
 }
 
+}  // namespace
+
+void HeadlessUser::Focus(TWinControl* control) {
+  if (auto* peer = Reach(control)) FocusPeer(*peer, control);
+}
+
 void HeadlessUser::TypeKeys(const std::string& text) {
-  HeadlessPeer* peer = Desktop().FocusedPeer();
+  auto& desktop = Desktop();
+  if (desktop.DropsInput()) return;
+  HeadlessPeer* peer = desktop.FocusedPeer();
   if (!peer || !IsTextBox(*peer)) return;
   ReplaceSelection(*peer, text);
 }
 
 void HeadlessUser::PressKeys(TWinControl* control, const std::string& keys) {
-  Focus(control);
-  auto& peer = PeerOf(control);
+  auto* reached = Reach(control);
+  if (!reached) return;
+  auto& peer = *reached;
+  FocusPeer(peer, control);
   if (peer.listener->UserShortCut(keys) || !IsTextBox(peer)) return;
   auto& desktop = Desktop();
   if (keys == "Ctrl+C" || keys == "Ctrl+X") {
@@ -82,14 +96,18 @@ void HeadlessUser::PressKeys(TWinControl* control, const std::string& keys) {
 }
 
 void HeadlessUser::Type(TEdit* edit, const std::string& text) {
-  Focus(edit);
-  auto& peer = PeerOf(edit);
+  auto* reached = Reach(edit);
+  if (!reached) return;
+  auto& peer = *reached;
+  FocusPeer(peer, edit);
   peer.SetShownText(text);
   peer.listener->UserTextChanged(text);
 }
 
 void HeadlessUser::Click(TControl* control) {
-  auto& peer = PeerOf(control);
+  auto* reached = Reach(control);
+  if (!reached) return;
+  auto& peer = *reached;
   if (peer.state.user_focus == ws::UserFocus::Click) {
     peer.SetFocus();
     peer.listener->UserFocused();
@@ -104,11 +122,11 @@ void HeadlessUser::Click(TControl* control) {
 }
 
 void HeadlessUser::Press(TControl* control, int x, int y, ws::MouseButton button) {
-  PeerOf(control).listener->UserMouseDown(x, y, button);
+  if (auto* peer = Reach(control)) peer->listener->UserMouseDown(x, y, button);
 }
 
 void HeadlessUser::Release(TControl* control, int x, int y, ws::MouseButton button) {
-  PeerOf(control).listener->UserMouseUp(x, y, button);
+  if (auto* peer = Reach(control)) peer->listener->UserMouseUp(x, y, button);
 }
 
 void HeadlessUser::Move(TControl* control, int x, int y) { PeerOf(control).listener->UserMouseMove(x, y); }
@@ -116,34 +134,39 @@ void HeadlessUser::Move(TControl* control, int x, int y) { PeerOf(control).liste
 void HeadlessUser::Hover(TControl* control) { PeerOf(control).listener->UserMouseEnter(); }
 
 void HeadlessUser::SelectRow(TListBox* list, int index) {
-  auto& peer = PeerOf(list);
+  auto* reached = Reach(list);
+  if (!reached) return;
+  auto& peer = *reached;
   peer.listener->UserFocused();
   peer.state.item_index = index;
   peer.listener->UserItemSelected(index);
 }
 
 void HeadlessUser::SelectItem(TComboBox* combo, int index) {
-  auto& peer = PeerOf(combo);
-  peer.listener->UserFocused();
-  peer.listener->UserItemSelected(index);
+  auto* reached = Reach(combo);
+  if (!reached) return;
+  reached->listener->UserFocused();
+  reached->listener->UserItemSelected(index);
 }
 
 void HeadlessUser::Check(TRadioButton* radio) {
-  auto& peer = PeerOf(radio);
-  peer.listener->UserToggled(true);
+  if (auto* peer = Reach(radio)) peer->listener->UserToggled(true);
 }
 
 void HeadlessUser::PressArrow(TUpDown* updown, int direction) {
-  PeerOf(updown).listener->UserPositionChanged(direction);
+  if (auto* peer = Reach(updown)) peer->listener->UserPositionChanged(direction);
 }
 
 void HeadlessUser::ChooseMenu(TMenuItem* item) {
+  auto* desktop = dynamic_cast<HeadlessWidgetset*>(CurrentWidgetset());
+  if (desktop && desktop->DropsInput()) return;
   DeliverEventFrom(item, [item] { item->Click(); });
 }
 
 void HeadlessUser::CloseWindow(TCustomForm* form) {
   auto* peer = dynamic_cast<HeadlessPeer*>(form->Peer());
   if (!peer) throw Exception("The window " + form->Name() + " is not shown");
+  if (peer->Desktop().DropsInput()) return;
   peer->listener->UserCloseRequested();
 }
 

@@ -1,6 +1,8 @@
 // Headless widgetset: drives controls as a user would, through their peers
 // and the same delivery point the desktop uses. A control the user cannot see
-// cannot be used: the driver then fails loudly.
+// cannot be used: the driver then fails loudly. While the application is busy
+// (a search runs), clicks, keys, choices and closing are dropped, as on the
+// desktop; the pointer's moves and hovering still arrive.
 #pragma once
 
 #include <string>

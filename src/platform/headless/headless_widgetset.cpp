@@ -123,6 +123,42 @@ void HeadlessWidgetset::ProcessMessages() {
   for (auto& task : tasks) task();
 }
 
+void HeadlessWidgetset::SetBusy(bool busy) {
+  if (busy == busy_) return;
+  if (!busy) TakePendingInput();
+  busy_ = busy;
+}
+
+void HeadlessWidgetset::ProcessMessagesExceptInput() {
+  ++keep_alive_calls_;
+  if (on_keep_alive) on_keep_alive();
+  TakePendingInput();
+}
+
+void HeadlessWidgetset::TakePendingInput() {
+  if (!on_pending_input || taking_input_) return;
+  taking_input_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{taking_input_};
+  // The busy state may end in a destructor: what the test's user could not do
+  // is a failure of the test, not an exception through it.
+  try {
+    on_pending_input();
+  } catch (const Exception& e) {
+    failures_.push_back("input given while busy failed: " + e.Message());
+  } catch (const std::exception& e) {
+    failures_.push_back(std::string("input given while busy failed: ") + e.what());
+  }
+}
+
+bool HeadlessWidgetset::DropsInput() {
+  if (!busy_) return false;
+  ++dropped_inputs_;
+  return true;
+}
+
 void HeadlessWidgetset::PopupMenu(const std::vector<ws::MenuItemDesc>& items, ws::ControlPeer* anchor, int x,
                                   int y) {
   auto* peer = dynamic_cast<HeadlessPeer*>(anchor);

@@ -93,7 +93,16 @@ class HeadlessWidgetset final : public ws::Widgetset {
   void ClearRecords();
   const std::vector<std::string>& OpenedUrls() const { return urls_; }
   const std::vector<RecordedPopup>& Popups() const { return popups_; }
+  // Busy (the hourglass shows): the windows take no input, and what the user
+  // does through HeadlessUser is dropped and counted.
   bool BusyCursor() const { return busy_; }
+  int DroppedInputs() const { return dropped_inputs_; }
+  // True, counting it, when input given now is dropped.
+  bool DropsInput();
+  // Runs where a desktop takes in the input that came meanwhile: at each
+  // keep-alive turn of a long step, and as the busy state ends. A test acts
+  // from it as a user would during the step; it does not run inside itself.
+  std::function<void()> on_pending_input;
   // The peer created for a component name (the last one), or null.
   HeadlessPeer* FindPeer(const std::string& name) const;
   // The peer with the keyboard focus (one at a time, as on a desktop), or null.
@@ -107,7 +116,7 @@ class HeadlessWidgetset final : public ws::Widgetset {
   void* ContainerOf(ws::ControlPeer* peer) override;
   std::unique_ptr<ws::PaintDevice> CreateImage(int width, int height) override;
   std::unique_ptr<ws::PaintDevice> LoadImage(const std::string& bytes) override;
-  void SetBusyCursor(bool busy) override { busy_ = busy; }
+  void SetBusy(bool busy) override;
   int MessageBox(const ws::MessageRequest& request) override;
   bool FileDialog(ws::FileDialogRequest& request) override;
   bool PrintDialog(ws::PrintDialogRequest& request) override;
@@ -130,10 +139,7 @@ class HeadlessWidgetset final : public ws::Widgetset {
   // Nothing to paint; counted, so a test sees that a long step kept its window alive,
   // and a test can look at the windows at each of these moments.
   std::function<void()> on_keep_alive;
-  void ProcessMessagesExceptInput() override {
-    ++keep_alive_calls_;
-    if (on_keep_alive) on_keep_alive();
-  }
+  void ProcessMessagesExceptInput() override;
   int KeepAliveCalls() const { return keep_alive_calls_; }
   bool QuitRequested() const { return quit_; }
 
@@ -141,6 +147,7 @@ class HeadlessWidgetset final : public ws::Widgetset {
 
  private:
   ScriptedDialog* Next(ScriptedDialog::Kind kind, const std::string& what);
+  void TakePendingInput();
   ws::Size screen_{1280, 1024};
   std::deque<ScriptedDialog> script_;
   std::vector<RecordedMessage> messages_;
@@ -154,7 +161,9 @@ class HeadlessWidgetset final : public ws::Widgetset {
   HeadlessPeer* focused_ = nullptr;
   bool busy_ = false;
   bool quit_ = false;
+  bool taking_input_ = false;
   int keep_alive_calls_ = 0;
+  int dropped_inputs_ = 0;
 };
 
 class HeadlessPeer : public ws::FormPeer,
@@ -171,6 +180,7 @@ class HeadlessPeer : public ws::FormPeer,
 
   PeerState state;
   ws::PeerListener* listener;
+  HeadlessWidgetset& Desktop() const { return *owner_; }
 
   void SetBounds(const ws::Rect& r) override { state.bounds = r; }
   void SetVisible(bool v) override { state.visible = v; }

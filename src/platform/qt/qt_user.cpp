@@ -131,7 +131,9 @@ void AnswerMessageBox(QMessageBox* box, int answer) {
                                             : answer == IDNO  ? QMessageBox::No
                                             : answer == IDCANCEL ? QMessageBox::Cancel
                                                               : QMessageBox::Ok;
-  if (auto* button = box->button(which)) button->click();
+  // A click as the user gives it, through the events: a box shown during a
+  // search must take it although the windows behind take none.
+  if (auto* button = box->button(which)) ClickWidgetAt(button, button->rect().center());
   else box->reject();
 }
 
@@ -298,6 +300,29 @@ void QtUser::PressKeys(TWinControl* control, const std::string& keys) {
 void QtUser::Click(TControl* control) {
   QWidget* widget = WidgetOf(control);
   ClickWidgetAt(widget, widget->rect().center());
+}
+
+void QtUser::PostClick(TControl* control) {
+  QWidget* widget = WidgetOf(control);
+  QPoint at = widget->rect().center();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+    at = area->viewport()->mapFrom(area, at);
+    widget = area->viewport();
+  }
+  const QPointF local(at);
+  const QPointF global(widget->mapToGlobal(at));
+  QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                      Qt::NoButton, Qt::NoModifier));
+}
+
+void QtUser::PostKeys(TWinControl* control, const std::string& text) {
+  QWidget* widget = WidgetOf(control);
+  for (const QChar c : ToQ(text)) {
+    QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c)));
+    QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c)));
+  }
 }
 
 namespace {

@@ -26,6 +26,11 @@ class QtUser {
   // A left press and release in the middle of the control; the focus moves as
   // Qt moves it on a press from the window system.
   static void Click(TControl* control);
+  // A click in the middle of the control, and key presses into its widget, put
+  // on the event queue: they reach the widget when the loop next takes its
+  // events, as what the window system delivers does.
+  static void PostClick(TControl* control);
+  static void PostKeys(TWinControl* control, const std::string& text);
   // Half a click in the middle of the control: the press, or the release (at
   // dx pixels right of the middle, so that it can fall outside).
   static void Press(TControl* control, ws::MouseButton button = ws::MouseButton::Left);

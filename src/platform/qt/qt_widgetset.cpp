@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QScreen>
 #include <QThread>
@@ -62,6 +63,63 @@ bool EnvSet(const char* name) {
   return value && *value && std::string(value) != "0";
 }
 
+// What the user does to the windows, whether it comes from the window system,
+// is posted, or is made by Qt from such input (shortcuts, context menus). A
+// move with no button down only moves the hover, and enter and leave only
+// redraw it; code closes windows without a spontaneous close event.
+bool IsUserInput(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::NativeGesture:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+      return true;
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseMove:
+      return static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
+    case QEvent::Close:
+      return event.spontaneous();
+    default:
+      return false;
+  }
+}
+
+// Installed on the application while it is busy: user input is eaten. While a
+// modal dialog of the widgetset runs, everything passes; Qt itself keeps the
+// windows behind it from input.
+class InputDiscarder final : public QObject {
+ public:
+  int modal_depth = 0;
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (modal_depth > 0 || !IsUserInput(*event)) return false;
+    // A taken override claims the key, so that no shortcut fires for it; an
+    // ignored close leaves the window open.
+    if (event->type() == QEvent::ShortcutOverride) event->accept();
+    if (event->type() == QEvent::Close || event->type() == QEvent::DragEnter) event->ignore();
+    return true;
+  }
+};
+
 class QtWidgetset final : public ws::Widgetset {
  public:
   explicit QtWidgetset(std::unique_ptr<QApplication> app) : app_(std::move(app)) {
@@ -69,7 +127,10 @@ class QtWidgetset final : public ws::Widgetset {
   }
 
   ~QtWidgetset() override {
-    if (busy_) QApplication::restoreOverrideCursor();
+    if (busy_) {
+      qApp->removeEventFilter(&discarder_);
+      QApplication::restoreOverrideCursor();
+    }
     printer_.reset();
   }
 
@@ -101,21 +162,34 @@ class QtWidgetset final : public ws::Widgetset {
     return std::make_unique<QtImageDevice>(std::move(image));
   }
 
-  void SetBusyCursor(bool busy) override {
+  void SetBusy(bool busy) override {
     if (busy == busy_) return;
-    busy_ = busy;
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (busy) {
+      qApp->installEventFilter(&discarder_);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      busy_ = true;
+      return;
+    }
+    TakePendingInput();
+    qApp->removeEventFilter(&discarder_);
+    QApplication::restoreOverrideCursor();
+    busy_ = false;
   }
 
-  int MessageBox(const ws::MessageRequest& request) override { return RunMessageBox(request); }
-  bool FileDialog(ws::FileDialogRequest& request) override { return RunFileDialog(request); }
+  int MessageBox(const ws::MessageRequest& request) override {
+    return Modal([&] { return RunMessageBox(request); });
+  }
+  bool FileDialog(ws::FileDialogRequest& request) override {
+    return Modal([&] { return RunFileDialog(request); });
+  }
   bool PrintDialog(ws::PrintDialogRequest& request) override {
     // Each print dialog starts a print action: the documents after it count from 1.
     documents_ = 0;
-    return RunPrintDialog(Printer(), request);
+    return Modal([&] { return RunPrintDialog(Printer(), request); });
   }
-  bool FontDialog(ws::FontDialogRequest& request) override { return RunFontDialog(request); }
+  bool FontDialog(ws::FontDialogRequest& request) override {
+    return Modal([&] { return RunFontDialog(request); });
+  }
 
   void Print(const ws::PrintJob& job) override {
     ++documents_;
@@ -164,10 +238,32 @@ class QtWidgetset final : public ws::Widgetset {
   void ProcessMessages() override { QCoreApplication::processEvents(); }
   void Post(std::function<void()> task) override { QTimer::singleShot(0, qApp, std::move(task)); }
   void ProcessMessagesExceptInput() override {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // While busy the input is taken in as well, and eaten, rather than kept for later.
+    QCoreApplication::processEvents(busy_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   }
 
  private:
+  // The input that came while busy reaches the filter and goes no further.
+  static void TakePendingInput() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+  // A dialog shown while busy: what came before it is dropped, then it takes
+  // the user's input under the arrow until it closes.
+  template <class Run>
+  auto Modal(Run run) -> decltype(run()) {
+    if (!busy_) return run();
+    TakePendingInput();
+    ++discarder_.modal_depth;
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    struct Done {
+      InputDiscarder& discarder;
+      ~Done() {
+        QApplication::restoreOverrideCursor();
+        --discarder.modal_depth;
+      }
+    } done{discarder_};
+    return run();
+  }
+
   // The printer of the print dialog, kept so that the next print goes where the
   // user chose (a CUPS printer or a PDF file).
   QPrinter& Printer() {
@@ -179,6 +275,7 @@ class QtWidgetset final : public ws::Widgetset {
   std::unique_ptr<QPrinter> printer_;
   std::string pdf_path_;
   int documents_ = 0;  // printed since the last print dialog (or SetPrintToPdf)
+  InputDiscarder discarder_;
   bool busy_ = false;
   bool quit_requested_ = false;
 };

@@ -361,7 +361,10 @@ int TScreen::Height() const {
 
 void TScreen::SetCursor(TCursor cursor) {
   cursor_ = cursor;
-  if (auto* widgetset = CurrentWidgetset()) widgetset->SetBusyCursor(cursor == crHourGlass);
+  if (auto* widgetset = CurrentWidgetset()) widgetset->SetBusy(cursor == crHourGlass);
 }
+
+BusyScope::BusyScope() : cursor_(Screen->Cursor()) { Screen->SetCursor(crHourGlass); }
+BusyScope::~BusyScope() { Screen->SetCursor(cursor_); }
 
 }  // namespace quenvar

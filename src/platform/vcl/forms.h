@@ -193,6 +193,7 @@ class TScreen {
   int Width() const;
   int Height() const;
   TCursor Cursor() const { return cursor_; }
+  // crHourGlass makes the widgetset busy: the windows take no input meanwhile.
   void SetCursor(TCursor cursor);
 
  private:
@@ -202,6 +203,21 @@ extern TScreen* Screen;
 
 // The language of the buttons of the message boxes a window shows.
 ws::MessageLanguage ButtonLanguage(const TCustomForm& asker);
+
+// For the length of a long step (a search): the hourglass over every window,
+// and what the user does to them meanwhile dropped, so that a double click or
+// a second button starts nothing after the step. Nests; the cursor before it
+// comes back at its end.
+class BusyScope {
+ public:
+  BusyScope();
+  ~BusyScope();
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  TCursor cursor_;
+};
 
 // Message box of the application, captioned with its title; it belongs to no
 // window, so its buttons are English.

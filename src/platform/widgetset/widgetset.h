@@ -329,8 +329,12 @@ class Widgetset {
   virtual std::unique_ptr<PaintDevice> CreateImage(int width, int height) = 0;
   // Decodes the bytes of an image file (PNG, BMP); null when it cannot.
   virtual std::unique_ptr<PaintDevice> LoadImage(const std::string& bytes) = 0;
-  // The cursor shown over every window while a long step runs (Screen->Cursor).
-  virtual void SetBusyCursor(bool busy) = 0;
+  // While a long step runs (a search): the hourglass over every window, and
+  // what the user does to them (clicks, keys, the wheel, closing) dropped, not
+  // kept for later; paints and timers still run. Leaving the busy state first
+  // takes in what came meanwhile, and drops it too. A dialog shown while busy
+  // takes the user's answer as usual.
+  virtual void SetBusy(bool busy) = 0;
 
   virtual int MessageBox(const MessageRequest& request) = 0;
   virtual bool FileDialog(FileDialogRequest& request) = 0;
@@ -357,10 +361,10 @@ class Widgetset {
   virtual void Run() = 0;
   virtual void Quit() = 0;
   virtual void ProcessMessages() = 0;
-  // Handles pending paints and timers but no user input, which stays queued for
-  // the loop: a long step inside a handler calls it so that its window keeps
-  // drawing and the desktop does not take the program for hung, while nothing
-  // the user does runs in the middle of the step.
+  // Handles pending paints and timers but no user input: a long step inside a
+  // handler calls it so that its window keeps drawing and the desktop does not
+  // take the program for hung, while nothing the user does runs in the middle
+  // of the step. Input waits for the loop, or, while busy, is dropped here.
   virtual void ProcessMessagesExceptInput() = 0;
 };
 

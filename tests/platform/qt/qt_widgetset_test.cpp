@@ -575,6 +575,35 @@ TEST_F(QtWidgetsetTest, MessageBoxButtonsSpeakTheAskingWindowsLanguage) {
   }
 }
 
+// While busy, a click and keys that reach the event queue are dropped, at a
+// keep-alive turn and as the busy state ends; a message box shown meanwhile
+// still takes its click. The same input after the busy state is handled.
+TEST_F(QtWidgetsetTest, InputQueuedWhileBusyIsDroppedAndAfterItHandled) {
+  const auto give_input = [this](const char* keys) {
+    QtUser::PostClick(form_->Button1);
+    QtUser::PostKeys(form_->Edit1, keys);
+  };
+  {
+    const BusyScope busy;
+    give_input("A");
+    app_->ProcessMessagesExceptInput();
+    give_input("C");
+    QtUser::AnswerNextMessage(IDYES);
+    EXPECT_EQ(ShowMessageBox("Go on?", MB_YESNO), IDYES);
+    give_input("G");
+  }
+  QtUser::ProcessEvents();
+  EXPECT_EQ(form_->button_clicks, 0);
+  EXPECT_EQ(form_->edit_changes, 0);
+  EXPECT_EQ(QtUser::ShownText(form_->Edit1), "");
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+
+  give_input("T");
+  QtUser::ProcessEvents();
+  EXPECT_EQ(form_->button_clicks, 1);
+  EXPECT_EQ(form_->Edit1->Text(), "T");
+}
+
 TEST_F(QtWidgetsetTest, MenusRunTheirHandlersAndFollowCaptionChanges) {
   EXPECT_EQ(QtUser::MenuBarCaptions(form_), "&File|&Edit");
   QtUser::ChooseMenu(form_, "&File", "&Open...");
