@@ -325,9 +325,9 @@ class PassSearch {
         line.append(name_a_).append(">=").append(a_text).append("-").append(name_b).append(">=").append(b_text);
         result.sequences.Append(line);
       }
+      steps.Advance(kVisitWork + kRowWork * rows->size());
       // A recurring text's rows are kept only until its last candidate.
       if (recurs && occurrences_[occurrence_begin_[s + 1] - 1] == i) recurring.erase(s);
-      steps.Advance(kVisitWork + kRowWork * rows->size());
     }
     return true;
   }
