@@ -176,5 +176,32 @@ BENCHMARK_CAPTURE(BM_LengthPolymorphism_NoRows, every_window, EveryWindow(), fal
 BENCHMARK_CAPTURE(BM_LengthPolymorphism_NoRows, every_window_reference, EveryWindow(), true)
     ->Args({2, 10000})->Args({8, 10000})->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Two megabase sequences, the second with a base inserted every `every` bases:
+// every window pairs with most windows after it, so the row budget ends the
+// search long before the pairs do, and the search's cost must stay that of the
+// rows it makes.
+void BM_LengthPolymorphism_BudgetEnds(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  const auto every = static_cast<std::size_t>(state.range(1));
+  std::mt19937_64 rng(n + every);
+  const std::string a = testing::RandomBases(rng, n);
+  std::string b;
+  for (std::size_t i = 0; i < n; ++i) {
+    b += a[i];
+    if (i % every == every - 1) b += 'T';
+  }
+  const std::string text = "Seq1>" + a + "<\nSeq2>" + b + "<";
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    LengthPolymorphismResult r =
+        FindLengthPolymorphismPrimers(text, {"Seq1", "Seq2"}, EveryWindow(), {}, RowBudget(std::uint64_t{1} << 30));
+    rows = r.sense.Size();
+    benchmark::DoNotOptimize(r);
+  }
+  Rows(state, rows);
+}
+
+BENCHMARK(BM_LengthPolymorphism_BudgetEnds)->Args({1000000, 200})->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace quenvar

@@ -238,30 +238,39 @@ class PassSearch {
 
   std::size_t CandidateCount() const { return candidates_.size(); }
 
-  // The rows EmitRows makes for each partner, counted without making them.
+  // The rows EmitRows makes for each partner, counted without making them: an
+  // element pairs with the elements of later runs further on in B, less those of
+  // later runs with its own offset (all further on in B, never rows).
   std::vector<std::uint64_t> CountRows() const {
     std::vector<std::uint64_t> rows(layouts_.size(), 0);
-    // Per layout: the candidates whose texts come before each element.
-    std::vector<std::vector<std::uint64_t>> before(layouts_.size());
     for (std::size_t k = 0; k < layouts_.size(); ++k) {
-      const std::vector<std::uint32_t>& texts = layouts_[k].text;
-      before[k].assign(texts.size() + 1, 0);
-      for (std::size_t e = 0; e < texts.size(); ++e) before[k][e + 1] = before[k][e] + Occurrences(texts[e]);
-    }
-    for (std::uint32_t s = 0; s < shared_of_.size(); ++s) {
-      for (std::uint32_t p = placed_begin_[s]; p < placed_begin_[s + 1]; ++p) {
-        const auto [k, element] = placed_[p];
-        const PartnerLayout& layout = layouts_[k];
-        const std::uint32_t own_run = layout.run_of[element];
-        std::uint64_t pairs = 0;
-        for (std::size_t run = own_run + 1; run + 1 < layout.run_begin.size(); ++run) {
-          if (layout.run_delta[run] == layout.run_delta[own_run]) continue;
-          const auto begin = layout.b.begin() + layout.run_begin[run];
-          const auto end = layout.b.begin() + layout.run_begin[run + 1];
-          const auto first = std::upper_bound(begin, end, layout.b[element]) - layout.b.begin();
-          pairs += before[k][layout.run_begin[run + 1]] - before[k][static_cast<std::size_t>(first)];
+      const PartnerLayout& layout = layouts_[k];
+      std::vector<std::int64_t> order(layout.b);
+      std::sort(order.begin(), order.end());
+      order.erase(std::unique(order.begin(), order.end()), order.end());
+      // Weights of the later runs' elements by their place in B (a Fenwick
+      // tree over the ranks), and per offset.
+      std::vector<std::uint64_t> later(order.size() + 1, 0);
+      std::unordered_map<std::int64_t, std::uint64_t> later_of_delta;
+      const auto rank = [&](std::size_t e) {
+        return static_cast<std::size_t>(std::lower_bound(order.begin(), order.end(), layout.b[e]) - order.begin()) + 1;
+      };
+      std::uint64_t later_total = 0;
+      for (std::size_t run = layout.run_begin.size() - 1; run-- > 0;) {
+        const std::uint64_t delta_weight = later_of_delta[layout.run_delta[run]];
+        std::uint64_t run_weight = 0;
+        for (std::uint32_t e = layout.run_begin[run]; e < layout.run_begin[run + 1]; ++e) {
+          std::uint64_t up_to = 0;  // later elements not further on in B
+          for (std::size_t i = rank(e); i > 0; i -= i & (~i + 1)) up_to += later[i];
+          const std::uint64_t weight = Occurrences(layout.text[e]);
+          rows[k] += (later_total - up_to - delta_weight) * weight;
+          run_weight += weight;
         }
-        rows[k] += pairs * Occurrences(s);
+        for (std::uint32_t e = layout.run_begin[run]; e < layout.run_begin[run + 1]; ++e) {
+          for (std::size_t i = rank(e); i < later.size(); i += i & (~i + 1)) later[i] += Occurrences(layout.text[e]);
+        }
+        later_total += run_weight;
+        later_of_delta[layout.run_delta[run]] += run_weight;
       }
     }
     return rows;

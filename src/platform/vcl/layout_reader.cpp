@@ -269,13 +269,20 @@ class Reader {
       // come, a line's run at a time.
       // Each byte takes two digits before the closing brace (or the end of
       // the text): room for all of them, written in place and cut to size.
-      const auto close = std::min(text_.find('}', pos_), text_.size());
+      auto close = std::min(text_.find('}', pos_), text_.size());
       v.text.resize((close - pos_) / 2);
-      char* const bytes = v.text.data();
+      char* bytes = v.text.data();
       std::size_t count = 0;
       int high = -1;
       while (!Peek('}')) {
         if (pos_ >= text_.size()) Fail("unterminated binary data");
+        if (pos_ > close) {
+          // A note held the brace counted on: room up to the next one, and
+          // for a digit left over before the note.
+          close = std::min(text_.find('}', pos_), text_.size());
+          v.text.resize(count + (close - pos_ + 1) / 2);
+          bytes = v.text.data();
+        }
         const std::size_t run = pos_;
         if (high >= 0) {
           // A pair split by a line break.

@@ -90,7 +90,7 @@ end
 }
 
 // Binary data is read digit pair by digit pair, and a pair may be split by a
-// line break or a blank.
+// line break, a blank or a note.
 TEST_F(LayoutReaderTest, BinaryDigitPairsRunOnAcrossBlanksAndLines) {
   const struct {
     const char* digits;
@@ -101,6 +101,8 @@ TEST_F(LayoutReaderTest, BinaryDigitPairsRunOnAcrossBlanksAndLines) {
       {"0 A0B F\n      F", "\x0A\x0B\xFF"},
       {"0A\n      0\n      B", "\x0A\x0B"},
       {"", ""},
+      // A note among the digits may hold a brace; more digits follow it.
+      {"0A1 // }\n      01112131415161718191A1B1C1D1E1F202122232425262728292A2B2C2D2E2F3031323334353637", "\x0A\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F\x20\x21\x22\x23\x24\x25\x26\x27\x28\x29\x2A\x2B\x2C\x2D\x2E\x2F\x30\x31\x32\x33\x34\x35\x36\x37"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.digits);
