@@ -265,9 +265,9 @@ def main():
                 with open(os.path.join(args[1], f"{kind}{'-down' if down else ''}.bmp"), "wb") as f:
                     f.write(picture(kind, down))
         for layout, images in IMAGES.items():
-            for name, spec in images.items():
+            for name, drawing in images.items():
                 with open(os.path.join(args[1], f"{layout.split('.')[0]}-{name}.bmp"), "wb") as f:
-                    f.write(image_picture(*spec))
+                    f.write(image_picture(*drawing))
     for layout, buttons in BUTTONS.items():
         rewrite(os.path.join(FORMS, layout), buttons, IMAGES.get(layout, {}))
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace quenvar {
 
@@ -23,8 +24,8 @@ class ProgressSteps {
  public:
   using Callback = std::function<void(int done, int total)>;
 
-  ProgressSteps(const Callback& callback, std::uint64_t total_work, int steps = 100, int reported_total = 100)
-      : callback_(callback), steps_(steps), reported_total_(reported_total),
+  ProgressSteps(Callback callback, std::uint64_t total_work, int steps = 100, int reported_total = 100)
+      : callback_(std::move(callback)), steps_(steps), reported_total_(reported_total),
         total_(std::max<std::uint64_t>(total_work, 1)) {
     if (callback_) callback_(0, reported_total_);
     PlanNextStep();
@@ -84,7 +85,8 @@ class ProgressSteps {
     next_ = std::max(next_, done_ + 1);
   }
 
-  const Callback& callback_;
+  // A copy: a lambda given where a callback is expected lives only as long as the call.
+  Callback callback_;
   int steps_;
   int reported_total_;
   std::uint64_t total_;

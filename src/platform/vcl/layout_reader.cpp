@@ -267,27 +267,17 @@ class Reader {
       v.kind = LayoutValue::Kind::Binary;
       // Pictures make up most of a layout's text: the digits are decoded as they
       // come, a line's run at a time.
-      // Each byte takes two digits before the closing brace (or the end of
-      // the text): room for all of them, written in place and cut to size.
-      auto close = std::min(text_.find('}', pos_), text_.size());
-      v.text.resize((close - pos_) / 2);
-      char* bytes = v.text.data();
-      std::size_t count = 0;
+      // Each byte takes two digits before the closing brace: room for them
+      // set aside once (a note holding a brace only makes it grow).
+      v.text.reserve((std::min(text_.find('}', pos_), text_.size()) - pos_) / 2);
       int high = -1;
       while (!Peek('}')) {
         if (pos_ >= text_.size()) Fail("unterminated binary data");
-        if (pos_ > close) {
-          // A note held the brace counted on: room up to the next one, and
-          // for a digit left over before the note.
-          close = std::min(text_.find('}', pos_), text_.size());
-          v.text.resize(count + (close - pos_ + 1) / 2);
-          bytes = v.text.data();
-        }
         const std::size_t run = pos_;
         if (high >= 0) {
           // A pair split by a line break.
           if (const int low = HexDigit(text_[pos_]); low >= 0) {
-            bytes[count++] = static_cast<char>(high << 4 | low);
+            v.text.push_back(static_cast<char>(high << 4 | low));
             high = -1;
             ++pos_;
           }
@@ -295,7 +285,7 @@ class Reader {
         for (int hi, lo; pos_ + 1 < text_.size() && (hi = HexDigit(text_[pos_])) >= 0 &&
                          (lo = HexDigit(text_[pos_ + 1])) >= 0;
              pos_ += 2) {
-          bytes[count++] = static_cast<char>(hi << 4 | lo);
+          v.text.push_back(static_cast<char>(hi << 4 | lo));
         }
         if (high < 0 && pos_ < text_.size() && (high = HexDigit(text_[pos_])) >= 0) ++pos_;
         if (pos_ == run) {
@@ -304,7 +294,6 @@ class Reader {
         }
       }
       ++pos_;
-      v.text.resize(count);
       if (high >= 0) Fail("odd number of hex digits in binary data");
     } else if (c == '$') {
       ++pos_;
